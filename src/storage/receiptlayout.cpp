@@ -2,50 +2,48 @@
 
 namespace {
 
+using K = FieldKind;
+
+// The receipt record field by field, in stored order.
 std::vector<FieldSpec> receiptFields()
 {
-    std::vector<FieldSpec> fields = {
+    return {
         {"NumRic", 30, "txtNumRic"},
-        {"Data", 20, "txtData"},
+        {"Data", 20, "txtData", K::Date},
+        // The issuer.
         {"Ditta", 50, "txtDitta"},
         {"ViaDitta", 50, "txtViaDitta"},
         {"CapDitta", 12, "txtCapDitta"},
         {"CittaDitta", 50, "txtCittaDitta"},
-        {"ProvDitta", 2, "txtProvDitta"},
+        {"ProvDitta", 2, "txtProvDitta", K::UpperCaseCode},
         {"IvaDitta", 30, "txtIvaDitta"},
-        {"CodFiscDitta", 30, "txtCodFiscDitta"},
+        {"CodFiscDitta", 30, "txtCodFiscDitta", K::UpperCaseCode},
         {"Libero01", 50, "txtLibero01"},
         {"Libero02", 50, "txtLibero02"},
+        // The customer and the stay.
         {"Cliente", 50, "txtCliente"},
         {"ViaCliente", 50, "txtViaCliente"},
         {"CapCliente", 12, "txtCapCliente"},
         {"CittaCliente", 50, "txtCittaCliente"},
-        {"ProvCliente", 2, "txtProvCliente"},
+        {"ProvCliente", 2, "txtProvCliente", K::UpperCaseCode},
         {"IvaCliente", 30, "txtIvaCliente"},
-        {"CodFiscCliente", 30, "txtCodFiscCliente"},
+        {"CodFiscCliente", 30, "txtCodFiscCliente", K::UpperCaseCode},
         {"Camera", 20, "txtCamera"},
-        {"Arrivo", 10, "txtArrivo"},
-        {"Partenza", 10, "txtPartenza"},
+        {"Arrivo", 10, "txtArrivo", K::Date},
+        {"Partenza", 10, "txtPartenza", K::Date},
         {"Note", 250, "txtNote"},
+        // The thirty lines: descriptions first, then amounts.
+        {"Desc", 55, "txtDesc", K::Text, ReceiptLayout::LineCount},
+        {"Prezzo", 10, "txtPrezzo", K::Amount, ReceiptLayout::LineCount},
+        // The totals; the three sums are shown in labels.
+        {"TotCorrispettivi", 10, "txtTotCorrispettivi", K::Amount},
+        {"Acconti", 10, "txtAcconti", K::Amount},
+        {"Tassa", 10, "txtTassa", K::Amount},
+        {"Giorni", 3, "txtGiorni", K::WholeNumber},
+        {"TotTassa", 10, "txtTotTassa", K::Amount},
+        {"Totale", 10, "txtTotale", K::Amount},
+        {"Saldata", 2, "chkSaldata", K::YesNo},
     };
-    // The thirty lines: descriptions first, then amounts.
-    for (const auto &[prefix, capacity] : {std::pair{QStringLiteral("Desc"), 55}, std::pair{QStringLiteral("Prezzo"), 10}}) {
-        for (int line = 1; line <= ReceiptLayout::LineCount; ++line) {
-            const QString name = prefix + QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
-            fields.push_back({name, capacity, QStringLiteral("txt") + name});
-        }
-    }
-    const std::vector<FieldSpec> totals = {
-        {"TotCorrispettivi", 10, "txtTotCorrispettivi"},
-        {"Acconti", 10, "txtAcconti"},
-        {"Tassa", 10, "txtTassa"},
-        {"Giorni", 3, "txtGiorni"},
-        {"TotTassa", 10, "txtTotTassa"},
-        {"Totale", 10, "txtTotale"},
-        {"Saldata", 2, "chkSaldata"},
-    };
-    fields.insert(fields.end(), totals.begin(), totals.end());
-    return fields;
 }
 
 } // namespace

@@ -4,19 +4,42 @@
 
 #include <stdexcept>
 
+QString lineName(QStringView prefix, int line)
+{
+    return prefix.toString() + QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
+}
+
 RecordLayout::RecordLayout(QString kind, const std::vector<FieldSpec> &fields)
     : m_kind(std::move(kind))
 {
-    m_fields.reserve(fields.size());
     int offset = 0;
-    for (const FieldSpec &spec : fields) {
+    auto add = [&](const QString &name, const FieldSpec &spec, const QString &control, int group, int line) {
         if (spec.capacity < 1 || spec.capacity > 255)
             throw std::logic_error("field capacity out of range");
-        m_byName.insert(spec.name, static_cast<int>(m_fields.size()));
-        if (!spec.control.isEmpty())
-            m_byControl.insert(spec.control, static_cast<int>(m_fields.size()));
-        m_fields.push_back(Field{spec.name, spec.capacity, offset, spec.control});
+        const int index = static_cast<int>(m_fields.size());
+        if (m_byName.contains(name))
+            throw std::logic_error("field name given twice");
+        m_byName.insert(name, index);
+        if (!control.isEmpty()) {
+            if (m_byControl.contains(control))
+                throw std::logic_error("control name given twice");
+            m_byControl.insert(control, index);
+        }
+        m_fields.push_back(Field{name, spec.capacity, offset, control, spec.kind, group, line});
         offset += spec.capacity + 1;
+    };
+    for (const FieldSpec &spec : fields) {
+        if (spec.lines <= 0) {
+            add(spec.name, spec, spec.control, -1, 0);
+            continue;
+        }
+        if (spec.lines > 99 || lineGroup(spec.name))
+            throw std::logic_error("line group out of range or given twice");
+        const int group = static_cast<int>(m_groups.size());
+        m_groups.push_back(LineGroup{spec.name, spec.control, fieldCount(), spec.lines, spec.kind});
+        for (int line = 1; line <= spec.lines; ++line)
+            add(lineName(spec.name, line), spec, spec.control.isEmpty() ? QString() : lineName(spec.control, line), group,
+                line);
     }
     m_recordSize = offset;
 }
@@ -29,6 +52,21 @@ int RecordLayout::indexOf(QStringView name) const
 int RecordLayout::indexOfControl(QStringView control) const
 {
     return m_byControl.value(control.toString(), -1);
+}
+
+const LineGroup *RecordLayout::lineGroup(QStringView prefix) const
+{
+    for (const LineGroup &group : m_groups) {
+        if (group.prefix == prefix)
+            return &group;
+    }
+    return nullptr;
+}
+
+int RecordLayout::lineField(QStringView prefix, int line) const
+{
+    const LineGroup *group = lineGroup(prefix);
+    return group && line >= 1 && line <= group->count ? group->field(line) : -1;
 }
 
 Record::Record(const RecordLayout &layout)

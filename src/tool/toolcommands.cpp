@@ -26,6 +26,8 @@ const char kUsage[] =
     "usage: ostelio-tool dump FILE      print each record as one JSON object per line\n"
     "       ostelio-tool append FILE    append records read as JSON objects, one per line, from standard input\n"
     "       ostelio-tool check FILE     report the record count and any damage\n"
+    "                                   (dump, append and check take a receipt archive YEAR.ric, the guest\n"
+    "                                   register Clienti.pro or the price list Magazzino.pro)\n"
     "       ostelio-tool search FILE [FIELD=TEXT ...]\n"
     "                                   list the receipts whose fields contain the texts, as the receipt\n"
     "                                   search lists them; FIELD is one of NumRic, Data, Cliente,\n"
@@ -84,7 +86,8 @@ const RecordLayout *layoutOrFail(const QString &file, std::FILE *err)
 {
     const RecordLayout *layout = layoutForFile(file);
     if (!layout)
-        fail(err, QStringLiteral("%1: unknown kind of record file (known: YEAR.ric receipt archives)").arg(file));
+        fail(err, QStringLiteral("%1: unknown kind of record file (known: YEAR.ric receipt archives, "
+                                "Clienti.pro customers, Magazzino.pro price list)").arg(file));
     return layout;
 }
 
