@@ -2,10 +2,9 @@
 
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
-#include "storage/recordlayout.h"
+#include "support/recordbuilder.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 
 #include <initializer_list>
@@ -13,12 +12,10 @@
 
 // A receipt record from field texts by record name, stored as a screen's
 // save stores them.
-inline QByteArray receipt(std::initializer_list<std::pair<const char *, QString>> fields)
+inline QByteArray receipt(std::initializer_list<std::pair<const char *, QString>> fields,
+                          std::source_location where = std::source_location::current())
 {
-    Record record(ReceiptLayout::layout());
-    for (const auto &[name, text] : fields)
-        record.setText(QString::fromLatin1(name), text);
-    return record.bytes();
+    return buildRecord(ReceiptLayout::layout(), fields, where);
 }
 
 // Appends receipt records to an archive, creating it when missing.

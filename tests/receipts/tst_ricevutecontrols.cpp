@@ -1,6 +1,8 @@
 #include "editorfixture.h"
 
 #include "app/screenbase.h"
+#include "storage/recordlayout.h"
+#include "support/hintchecker.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -278,65 +280,47 @@ private slots:
         QCOMPARE(f.editor->focusWidget(), f.edit(focus));
     }
 
-    void hintsInTheStatusLine_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("hint");
-        QTest::newRow("cmdNuovo") << "cmdNuovo" << "Predispone la schermata per l'emissione di una nuova ricevuta.";
-        QTest::newRow("cmdSalva") << "cmdSalva" << "Salva o aggiorna la ricevuta corrente.";
-        QTest::newRow("cmdTrova") << "cmdTrova" << "Trova una ricevuta in archivio.";
-        QTest::newRow("cmdSospese") << "cmdSospese" << "Visualizza il riepilogo delle ricevute non saldate.";
-        QTest::newRow("cmdImporta") << "cmdImporta"
-                                    << "Importa dall'archivio dei Clienti i dati anagrafici unitamente ai servizi e alle consumazioni del conto.";
-        QTest::newRow("cmdAnteprima") << "cmdAnteprima" << "Visualizza l'anteprima di stampa della ricevuta corrente.";
-        QTest::newRow("cmdStampa") << "cmdStampa" << "Stampa la ricevuta corrente.";
-        QTest::newRow("cmdPDF") << "cmdPDF" << "Esporta la ricevuta corrente in formato PDF.";
-        QTest::newRow("cmdPrimo") << "cmdPrimo" << "Visualizza la prima ricevuta in archivio.";
-        QTest::newRow("cmdIndietro") << "cmdIndietro" << "Visualizza la ricevuta precedente in archivio.";
-        QTest::newRow("cmdAvanti") << "cmdAvanti" << "Visualizza la ricevuta successiva in archivio.";
-        QTest::newRow("cmdUltimo") << "cmdUltimo" << "Visualizza l'ultima ricevuta in archivio.";
-        QTest::newRow("cmdNumerazione") << "cmdNumerazione" << "Imposta il numero iniziale per la numerazione delle ricevute.";
-        QTest::newRow("cmdEsporta") << "cmdEsporta" << "Esporta le ricevute in archivio in un file di Microsoft Excel.";
-        QTest::newRow("cmdRiepMensile") << "cmdRiepMensile" << "Visualizza il riepilogo mensile delle ricevute emesse.";
-        QTest::newRow("cmdRiepTrimestrale") << "cmdRiepTrimestrale" << "Visualizza il riepilogo trimestrale delle ricevute emesse.";
-        QTest::newRow("cmdRiepAnnuale") << "cmdRiepAnnuale" << "Visualizza il riepilogo annuale delle ricevute emesse.";
-        QTest::newRow("cmdGuida") << "cmdGuida" << "Visualizza la guida in linea.";
-        QTest::newRow("cmdEsci") << "cmdEsci" << "Esci da questa schermata di lavoro.";
-        QTest::newRow("btnCancDitta") << "btnCancDitta" << "Cancella i dati della Ditta emittente.";
-        QTest::newRow("btnLogo") << "btnLogo" << "Carica il logo della Ditta emittente.";
-        QTest::newRow("btnIvaDitta") << "btnIvaDitta" << "Controlla il numero di partita IVA.";
-        QTest::newRow("btnIvaCliente") << "btnIvaCliente" << "Controlla il numero di partita IVA.";
-        QTest::newRow("btnCodFiscDitta") << "btnCodFiscDitta" << "Controlla il codice fiscale.";
-        QTest::newRow("btnCodFiscCliente") << "btnCodFiscCliente" << "Controlla il codice fiscale.";
-        QTest::newRow("impOggi") << "impOggi" << "Inserisci la data corrente.";
-        QTest::newRow("impArrivo") << "impArrivo" << "Inserisci la data corrente.";
-        QTest::newRow("impPartenza") << "impPartenza" << "Inserisci la data corrente.";
-        QTest::newRow("impCliente") << "impCliente" << "Importa i dati anagrafici dall'archivio dei Clienti.";
-        QTest::newRow("impMag01") << "impMag01" << "Importa i dati dal tariffario dei prodotti e servizi.";
-        QTest::newRow("impMag30") << "impMag30" << "Importa i dati dal tariffario dei prodotti e servizi.";
-        QTest::newRow("imgAvanti_A") << "imgAvanti_A" << "Visualizza i prodotti e servizi successivi.";
-        QTest::newRow("imgAvanti_B") << "imgAvanti_B" << "Visualizza i prodotti e servizi successivi.";
-        QTest::newRow("imgIndietro_B") << "imgIndietro_B" << "Visualizza i prodotti e servizi precedenti.";
-        QTest::newRow("imgIndietro_C") << "imgIndietro_C" << "Visualizza i prodotti e servizi precedenti.";
-        QTest::newRow("cmdCalcola") << "cmdCalcola" << "Calcola gli importi totali.";
-    }
     void hintsInTheStatusLine()
     {
-        QFETCH(QString, control);
-        QFETCH(QString, hint);
-        QWidget *w = f.editor->findChild<QWidget *>(control);
-        QVERIFY(w);
-        QLabel *info = f.label(QStringLiteral("panInfo"));
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(w, &enter);
-        QCOMPARE(info->text(), hint);
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(w, &leave);
-        QCOMPARE(info->text(), QString());
-        QApplication::sendEvent(w, &enter);
-        QEvent overPanel(QEvent::Enter);
-        QApplication::sendEvent(f.editor->findChild<QWidget *>(QStringLiteral("panCliente")), &overPanel);
-        QCOMPARE(info->text(), QString());
+        QList<CommandHint> hints = {
+            {"cmdNuovo", "Predispone la schermata per l'emissione di una nuova ricevuta."},
+            {"cmdSalva", "Salva o aggiorna la ricevuta corrente."},
+            {"cmdTrova", "Trova una ricevuta in archivio."},
+            {"cmdSospese", "Visualizza il riepilogo delle ricevute non saldate."},
+            {"cmdImporta", "Importa dall'archivio dei Clienti i dati anagrafici unitamente ai servizi e alle consumazioni del conto."},
+            {"cmdAnteprima", "Visualizza l'anteprima di stampa della ricevuta corrente."},
+            {"cmdStampa", "Stampa la ricevuta corrente."},
+            {"cmdPDF", "Esporta la ricevuta corrente in formato PDF."},
+            {"cmdPrimo", "Visualizza la prima ricevuta in archivio."},
+            {"cmdIndietro", "Visualizza la ricevuta precedente in archivio."},
+            {"cmdAvanti", "Visualizza la ricevuta successiva in archivio."},
+            {"cmdUltimo", "Visualizza l'ultima ricevuta in archivio."},
+            {"cmdNumerazione", "Imposta il numero iniziale per la numerazione delle ricevute."},
+            {"cmdEsporta", "Esporta le ricevute in archivio in un file di Microsoft Excel."},
+            {"cmdRiepMensile", "Visualizza il riepilogo mensile delle ricevute emesse."},
+            {"cmdRiepTrimestrale", "Visualizza il riepilogo trimestrale delle ricevute emesse."},
+            {"cmdRiepAnnuale", "Visualizza il riepilogo annuale delle ricevute emesse."},
+            {"cmdGuida", "Visualizza la guida in linea."},
+            {"cmdEsci", "Esci da questa schermata di lavoro."},
+            {"btnCancDitta", "Cancella i dati della Ditta emittente."},
+            {"btnLogo", "Carica il logo della Ditta emittente."},
+            {"btnIvaDitta", "Controlla il numero di partita IVA."},
+            {"btnIvaCliente", "Controlla il numero di partita IVA."},
+            {"btnCodFiscDitta", "Controlla il codice fiscale."},
+            {"btnCodFiscCliente", "Controlla il codice fiscale."},
+            {"impOggi", "Inserisci la data corrente."},
+            {"impArrivo", "Inserisci la data corrente."},
+            {"impPartenza", "Inserisci la data corrente."},
+            {"impCliente", "Importa i dati anagrafici dall'archivio dei Clienti."},
+            {"imgAvanti_A", "Visualizza i prodotti e servizi successivi."},
+            {"imgAvanti_B", "Visualizza i prodotti e servizi successivi."},
+            {"imgIndietro_B", "Visualizza i prodotti e servizi precedenti."},
+            {"imgIndietro_C", "Visualizza i prodotti e servizi precedenti."},
+            {"cmdCalcola", "Calcola gli importi totali."},
+        };
+        for (int line = 1; line <= 30; ++line)
+            hints.append({lineName(u"impMag", line), QStringLiteral("Importa i dati dal tariffario dei prodotti e servizi.")});
+        checkHints(f.editor, hints, QStringLiteral("panCliente"));
     }
 
     void commandsOpenTheirDialogs_data()

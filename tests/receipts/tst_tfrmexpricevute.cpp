@@ -4,6 +4,7 @@
 #include "receipts/tfrmexpricevute.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
+#include "support/hintchecker.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
 
@@ -185,20 +186,9 @@ void TestTfrmExpRicevute::hints()
     auto *info = screen.findChild<QLabel *>(QStringLiteral("panInfo"));
     QVERIFY(info);
     QCOMPARE(info->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
-    const QList<QPair<QString, QString>> hints = {
-        {"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
-        {"cmdEsci", "Esci da questo ambiente di lavoro."}};
-    for (const auto &[name, hint] : hints) {
-        QWidget *command = screen.findChild<QWidget *>(name);
-        QVERIFY2(command, qPrintable(name));
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(command, &enter);
-        QCOMPARE(info->text(), hint);
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(command, &leave);
-        QCOMPARE(info->text(), QString());
-    }
+    checkHints(&screen, {{"cmdEsporta", "Esporta l'archivio in formato Microsoft Excel."},
+                         {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."},
+                         {"cmdEsci", "Esci da questo ambiente di lavoro."}});
 }
 
 QTEST_MAIN(TestTfrmExpRicevute)

@@ -3,9 +3,11 @@
 #include "receipts/tfrmstatistiche.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
+#include "support/hintchecker.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -238,11 +240,11 @@ void TestTfrmStatistiche::printing()
         QCOMPARE(m_modal->events().at(1).text, QStringLiteral("Copie:"));
         QCOMPARE(m_modal->events().at(1).detail, QStringLiteral("Numero copie da stampare|1"));
     }
-    const QByteArray written = m_folder->read(QStringLiteral("grafico.pdf"));
     if (pages == 0) {
-        QVERIFY(written.isEmpty());
+        QVERIFY(!QFile::exists(pdf));
         return;
     }
+    const QByteArray written = m_folder->read(QStringLiteral("grafico.pdf"));
     QCOMPARE(pdfPages(written), pages);
     QVERIFY(pdfLandscape(written));
 }
@@ -252,22 +254,12 @@ void TestTfrmStatistiche::hints()
     TfrmStatistiche screen;
     auto *info = child<QLabel>(screen, "panInfo");
     QCOMPARE(info->text(), QStringLiteral("Grafico statistico degli incassi annuali."));
-    const QList<QPair<QString, QString>> hints = {
-        {"btnBarre", "Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."},
-        {"btnTorta", "Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."},
-        {"btnStampa", "Stampa il grafico corrente."},
-        {"btnEsci", "Esci da questo ambiente di lavoro."},
-        {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."}};
-    for (const auto &[name, hint] : hints) {
-        QWidget *command = screen.findChild<QWidget *>(name);
-        QVERIFY2(command, qPrintable(name));
-        QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(command, &enter);
-        QCOMPARE(info->text(), hint);
-        QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(command, &leave);
-        QCOMPARE(info->text(), QString());
-    }
+    checkHints(&screen,
+               {{"btnBarre", "Visualizza le statistiche degli incassi sotto forma di grafico a barre tridimensionali."},
+                {"btnTorta", "Visualizza le statistiche degli incassi sotto forma di grafico a torta tridimensionale."},
+                {"btnStampa", "Stampa il grafico corrente."},
+                {"btnEsci", "Esci da questo ambiente di lavoro."},
+                {"cmdGuida", "Visualizza la pagina della guida sensibile al contesto."}});
 }
 
 void TestTfrmStatistiche::closingReturnsToTheLauncher()

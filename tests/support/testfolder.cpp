@@ -1,8 +1,7 @@
 #include "support/testfolder.h"
 
 #include "app/programfolder.h"
-
-#include <QFile>
+#include "support/filebytes.h"
 
 TestFolder::TestFolder()
 {
@@ -24,15 +23,12 @@ QString TestFolder::file(const QString &name) const
     return path() + name;
 }
 
-void TestFolder::write(const QString &name, const QByteArray &bytes) const
+void TestFolder::write(const QString &name, const QByteArray &bytes, std::source_location where) const
 {
-    QFile f(file(name));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(bytes);
+    writeFileBytes(file(name), bytes, where);
 }
 
-QByteArray TestFolder::read(const QString &name) const
+QByteArray TestFolder::read(const QString &name, std::source_location where) const
 {
-    QFile f(file(name));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readFileBytes(file(name), where);
 }

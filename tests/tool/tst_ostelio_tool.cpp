@@ -41,6 +41,8 @@ private slots:
     void badInputWritesNothing_data();
     void badInputWritesNothing();
     void checkReportsDamage();
+    void archivesWrittenElsewhereComeBackByteForByte_data();
+    void archivesWrittenElsewhereComeBackByteForByte();
     void randomBytesNeverCrash();
 
 private:
@@ -145,6 +147,45 @@ void TstOstelioTool::checkReportsDamage()
                                     "position 2, field Note: length 251 exceeds capacity 250\n"
                                     "position 2, field Saldata: length 3 exceeds capacity 2\n"
                                     "damaged\n"));
+}
+
+void TstOstelioTool::archivesWrittenElsewhereComeBackByteForByte_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("records");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text"); // of the field in the first record
+
+    QTest::newRow("receipts") << "2024.ric" << 3 << "CittaDitta" << QString::fromUtf8("Città di Castello");
+    QTest::newRow("customers") << "Clienti.pro" << 2 << "Segnala" << QString::fromUtf8("Sì");
+    QTest::newRow("price list") << "Magazzino.pro" << 2 << "Descrizione"
+                                << QString::fromUtf8("Camera doppia – alta stagione (luglio e agosto) a notte");
+}
+
+void TstOstelioTool::archivesWrittenElsewhereComeBackByteForByte()
+{
+    QFETCH(QString, file);
+    QFETCH(int, records);
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    const QString original = fixturePath(file);
+
+    const Result check = tool({QStringLiteral("check"), original});
+    QCOMPARE(check.exitCode, 0);
+    QCOMPARE(check.out, QStringLiteral("records: %1\nok\n").arg(records).toUtf8());
+
+    const Result dump = tool({QStringLiteral("dump"), original});
+    QCOMPARE(dump.exitCode, 0);
+    const QList<QByteArray> lines = dump.out.trimmed().split('\n');
+    QCOMPARE(lines.size(), records);
+    QCOMPARE(QJsonDocument::fromJson(lines.first()).object().value(field).toString(), text);
+
+    // What dump prints, append stores again as the same bytes.
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(file);
+    const Result append = tool({QStringLiteral("append"), copy}, dump.out);
+    QCOMPARE(append.exitCode, 0);
+    QCOMPARE(readFileBytes(copy), readFileBytes(original));
 }
 
 void TstOstelioTool::randomBytesNeverCrash()
