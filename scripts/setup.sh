@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs whatever Ostelio needs that is missing on a Debian 12 machine, then
-# configures and builds it in ./build. Safe to run again: it installs only
-# what is missing and rebuilds only what changed.
+# configures and builds it in ./build: the targets given as arguments, or
+# everything (the program, the tests and the benchmarks). Safe to run again:
+# it installs only what is missing and rebuilds only what changed.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -22,4 +23,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" --parallel "$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$here/build" --parallel "$(nproc)" "${targets[@]}"
