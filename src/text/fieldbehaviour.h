@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QClipboard>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -14,9 +15,15 @@ class QWidget;
 //  - a key filter (amounts: digits and ","; counts: digits) lets through only
 //    those characters and Backspace, Delete, Left and Right, and swallows
 //    every other key, Tab, Home, End and the up and down arrows included;
+//    in an amount field the "." key (keypad included) types ",";
 //  - leaving the field puts it in its normal form (amount or whole number);
 //  - a highlight frame is shown while the field has the focus;
-//  - optionally, the text is trimmed and upper-cased after every key.
+//  - optionally, letters a to z are typed in upper case and the text is
+//    trimmed and upper-cased after every key.
+// Text pasted (keys, context menu, middle button) or dropped into a field
+// with a filter or upper case goes through the same rule as typed text, one
+// character at a time, so that no way of entering text gets round it. The
+// field may be a QLineEdit or an editable QComboBox.
 //
 //     FieldBehaviour::amount(txtPrezzo01, txtDesc02, QString());
 //     FieldBehaviour::wholeNumber(txtGiorni, txtDitta, "0");
@@ -49,14 +56,24 @@ public:
     void setWholeNormalisation(const QString &emptyGives, const QString &invalidGives);
     // A frame shown while the field has the focus and hidden when it leaves.
     void setHighlight(QWidget *frame);
-    // After every key released in the field, its text becomes its trimmed
-    // form with the letters a to z in upper case (codes, provinces).
+    // Letters a to z go in as capitals, and after every key released in the
+    // field its text becomes its trimmed form with the letters a to z in
+    // upper case (codes, provinces).
     void setUpperCaseOnKeyRelease(bool on);
     // Trims and upper-cases the text now, as a key release does.
     void upperCase();
 
     // Whether a key passes a filter (Enter is handled apart).
     static bool passes(Filter filter, const QKeyEvent *event);
+    // A text as the field takes it when it is typed, pasted or dropped: the
+    // characters the filter lets through, "." written as "," in amounts,
+    // and with 'upper' the letters a to z in upper case.
+    static QString admitted(Filter filter, bool upper, QStringView text);
+
+    // Inserts text at the cursor as a paste does, through the field's rule.
+    void insertText(const QString &text);
+    // Pastes the clipboard (or the mouse selection) through the field's rule.
+    void paste(QClipboard::Mode mode = QClipboard::Clipboard);
 
     // Puts the field in its normal form now, as leaving it does.
     void normalise();
@@ -76,12 +93,20 @@ private:
 
     enum class Normal { None, Amount, Whole };
 
+    // The edit line of the field (the field itself, or a combo box's line).
+    QLineEdit *line() const;
+    // Whether typed, pasted and dropped text goes through a rule.
+    bool rules() const { return m_filter != Filter::None || m_upper; }
+    bool fieldEvent(QEvent *event);
+    bool lineEvent(QEvent *event);
+
     QWidget *m_field;
     QPointer<QWidget> m_next;
     QPointer<QWidget> m_highlight;
     Filter m_filter = Filter::None;
     Normal m_normal = Normal::None;
     bool m_upper = false;
+    bool m_retyping = false; // a key sent again with the character the rule made of it
     QString m_emptyGives;
     QString m_invalidGives;
 };

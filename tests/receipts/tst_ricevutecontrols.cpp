@@ -153,7 +153,7 @@ private slots:
     void amountAndDigitFiltersAndNormalForms()
     {
         QLineEdit *amount = f.edit(QStringLiteral("txtPrezzo05"));
-        QTest::keyClicks(amount, QStringLiteral("1a2.,5-0x"));
+        QTest::keyClicks(amount, QStringLiteral("1a2,5-0x"));
         QCOMPARE(amount->text(), QStringLiteral("12,50"));
         QLineEdit *days = f.edit(QStringLiteral("txtGiorni"));
         days->clear();
@@ -187,6 +187,31 @@ private slots:
         // Other fields keep what is typed.
         QTest::keyClicks(f.edit(QStringLiteral("txtCliente")), QStringLiteral("rossi"));
         QCOMPARE(f.text(QStringLiteral("txtCliente")), QStringLiteral("rossi"));
+    }
+
+    // Every amount field of the editor takes the dot of the keyboard, main
+    // or keypad, as the decimal comma.
+    void amountFieldsTakeTheDotAsComma_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("keypad");
+        QTest::newRow("line 1") << "txtPrezzo01" << false;
+        QTest::newRow("line 30, keypad") << "txtPrezzo30" << true;
+        QTest::newRow("advances") << "txtAcconti" << false;
+        QTest::newRow("tax per day, keypad") << "txtTassa" << true;
+    }
+    void amountFieldsTakeTheDotAsComma()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, keypad);
+        QLineEdit *amount = f.edit(field);
+        amount->clear();
+        for (QChar c : QStringLiteral("55.333")) {
+            const bool dot = c == u'.';
+            QTest::sendKeyEvent(QTest::KeyAction::Click, amount, dot ? Qt::Key_Period : Qt::Key(c.unicode()), QString(c),
+                                keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        }
+        QCOMPARE(amount->text(), QStringLiteral("55,333"));
     }
 
     void calculationAndBlankingOfTotals()

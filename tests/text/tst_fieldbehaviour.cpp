@@ -1,8 +1,14 @@
 #include "text/fieldbehaviour.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFrame>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -62,24 +68,134 @@ private slots:
     void filters_data()
     {
         QTest::addColumn<bool>("amountField");
+        QTest::addColumn<bool>("keypad");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("amount digits and comma") << true << "12,5" << "12,5";
-        QTest::newRow("amount refuses dot minus letters") << true << "1.-a2 e€" << "12";
-        QTest::newRow("digits refuse comma") << false << "1,2" << "12";
-        QTest::newRow("digits refuse letters") << false << "3x/" << "3";
+        QTest::newRow("amount digits and comma") << true << false << "12,5" << "12,5";
+        QTest::newRow("amount refuses minus letters") << true << false << "1-a2 e€" << "12";
+        // The dot of the keyboard, main or keypad, is the decimal comma.
+        QTest::newRow("amount dot is a comma") << true << false << "55.333" << "55,333";
+        QTest::newRow("amount keypad dot is a comma") << true << true << "55.333" << "55,333";
+        QTest::newRow("digits refuse comma") << false << false << "1,2" << "12";
+        QTest::newRow("digits refuse dot") << false << true << "1.2" << "12";
+        QTest::newRow("digits refuse letters") << false << false << "3x/" << "3";
     }
     void filters()
     {
         QFETCH(bool, amountField);
+        QFETCH(bool, keypad);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QLineEdit *field = amountField ? m_amount : m_days;
         field->setFocus();
-        for (QChar c : typed)
-            press(field, Qt::Key_unknown, QString(c));
+        for (QChar c : typed) {
+            const bool dot = c == u'.';
+            press(field, dot ? Qt::Key_Period : Qt::Key_unknown, QString(c),
+                  keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        }
         QCOMPARE(field->text(), shown);
+    }
+
+    // Text pasted (keys, context menu), dropped or composed by an input
+    // method goes through the field's rule as if it were typed, before the
+    // field's length limit cuts it.
+    void enteredTextObeysTheRule_data()
+    {
+        QTest::addColumn<QString>("field"); // amount, days, code
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("amount, Ctrl+V") << "amount" << "keys" << "" << "12.50" << "12,50";
+        QTest::newRow("amount, menu") << "amount" << "menu" << "1" << QString::fromUtf8("€ 2,5") << "12,5";
+        QTest::newRow("amount, drop") << "amount" << "drop" << "" << "1.2.3" << "1,2,3";
+        QTest::newRow("amount, input method") << "amount" << "input" << "" << "7.5x" << "7,5";
+        QTest::newRow("year, Ctrl+V path") << "days" << "keys" << "" << "../x" << "";
+        QTest::newRow("year, menu path") << "days" << "menu" << "" << "../x" << "";
+        QTest::newRow("year, drop path") << "days" << "drop" << "" << "../x" << "";
+        QTest::newRow("year, Shift+Insert") << "days" << "shiftInsert" << "" << "2024\n" << "2024";
+        QTest::newRow("year, cut after filtering") << "days" << "keys" << "" << " 2 0 2 5 " << "2025";
+        QTest::newRow("code, Ctrl+V") << "code" << "keys" << "" << " rm " << "RM";
+        QTest::newRow("code, drop") << "code" << "drop" << "" << QString::fromUtf8("mià") << QString::fromUtf8("MIà");
+    }
+    void enteredTextObeysTheRule()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, way);
+        QFETCH(QString, before);
+        QFETCH(QString, entered);
+        QFETCH(QString, after);
+
+        QLineEdit *edit = field == u"amount" ? m_amount : field == u"days" ? m_days : m_text;
+        if (field == u"days")
+            edit->setMaxLength(4); // as the year fields
+        if (field == u"code")
+            FieldBehaviour::of(m_text)->setUpperCaseOnKeyRelease(true);
+        edit->setText(before);
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        QGuiApplication::clipboard()->setText(entered);
+
+        if (way == u"keys") {
+            press(edit, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+        } else if (way == u"shiftInsert") {
+            press(edit, Qt::Key_Insert, QString(), Qt::ShiftModifier);
+        } else if (way == u"menu") {
+            QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(2, 2), edit->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(edit, &menuEvent);
+            QMenu *menu = nullptr;
+            QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+            const QString pasteKeys = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+            QAction *pasteAction = nullptr;
+            for (QAction *action : menu->actions()) {
+                if (action->text().endsWith(pasteKeys))
+                    pasteAction = action;
+            }
+            QVERIFY(pasteAction);
+            pasteAction->trigger();
+            menu->close();
+        } else if (way == u"drop") {
+            QMimeData data;
+            data.setText(entered);
+            const QPoint at(edit->width() - 2, 2);
+            QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &enter);
+            QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit, &drop);
+        } else {
+            QInputMethodEvent input;
+            input.setCommitString(entered);
+            QApplication::sendEvent(edit, &input);
+        }
+        QCOMPARE(edit->text(), after);
+    }
+
+    // A window giving way to a message box or another program does not
+    // make its field's typo 0,00: the user comes back to it as typed. Really
+    // leaving the field still puts it in its normal form.
+    void windowLosingTheFocusKeepsATypo_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("message box, typo") << int(Qt::ActiveWindowFocusReason) << "12,,5" << "12,,5";
+        QTest::newRow("message box, amount") << int(Qt::ActiveWindowFocusReason) << "12,5" << "12,50";
+        QTest::newRow("message box, empty") << int(Qt::ActiveWindowFocusReason) << "" << "0,00";
+        QTest::newRow("leaving, typo") << int(Qt::MouseFocusReason) << "12,,5" << "0,00";
+        QTest::newRow("context menu, typo") << int(Qt::PopupFocusReason) << "12,,5" << "12,,5";
+    }
+    void windowLosingTheFocusKeepsATypo()
+    {
+        QFETCH(int, reason);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        m_amount->setText(typed);
+        QFocusEvent out(QEvent::FocusOut, Qt::FocusReason(reason));
+        QApplication::sendEvent(m_amount, &out);
+        QCOMPARE(m_amount->text(), after);
     }
 
     void editingKeysPassOthersAreSwallowed()
@@ -99,7 +215,7 @@ private slots:
         QCOMPARE(m_amount->cursorPosition(), 1);
         press(m_amount, Qt::Key_Tab, "\t");
         QVERIFY(m_amount->hasFocus());
-        press(m_amount, Qt::Key_V, "\x16", Qt::ControlModifier);
+        press(m_amount, Qt::Key_Z, "\x1a", Qt::ControlModifier); // no undo
         QCOMPARE(m_amount->text(), QStringLiteral("12"));
     }
 
