@@ -51,6 +51,19 @@ Totals calculate(const Inputs &inputs)
     return totals;
 }
 
+std::optional<Unreadable> unreadableInput(const Inputs &inputs)
+{
+    const QStringList texts = inputs.lines + QStringList{inputs.advances, inputs.taxPerDay, inputs.days};
+    const std::optional<qsizetype> index = Amounts::firstUnreadable(texts);
+    if (!index)
+        return std::nullopt;
+    const qsizetype lines = inputs.lines.size();
+    if (*index < lines)
+        return Unreadable{Input::Line, int(*index) + 1};
+    static const Input others[] = {Input::Advances, Input::TaxPerDay, Input::Days};
+    return Unreadable{others[*index - lines]};
+}
+
 Blanked blankedBy(Input input)
 {
     switch (input) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The receipt calculation: from the texts of the line amounts, the advances,
 // the tourist tax per day and the days to the three totals shown on the
 // receipt (total of the lines, tourist tax total, amount due).
@@ -26,11 +28,24 @@ struct Totals
 
 // Computes the totals, each rounded on its own to two decimals with exactly
 // two decimals shown. Any input that is not an amount gives "0,00" in all
-// three totals (the advances are still filled in when empty).
+// three totals (the advances are still filled in when empty); the editor
+// asks unreadableInput() first and calculates nothing in that case.
 Totals calculate(const Inputs &inputs);
 
-// The inputs whose typing empties totals until the next calculation.
+// The inputs of the calculation, each with the totals its typing empties
+// until the next calculation.
 enum class Input { Line, Advances, TaxPerDay, Days };
+
+// An input whose text cannot be read as an amount ("12,,5", "1,2,3", "1.5").
+struct Unreadable
+{
+    Input input;
+    int line = 0; // 1 to 30 for a line amount
+};
+// The first such input, lines 1 to 30 first, then the advances, the tax per
+// day and the days; nothing when every input can be read (empty ones count
+// as zero).
+std::optional<Unreadable> unreadableInput(const Inputs &inputs);
 
 // Which totals a key pressed in an input empties.
 struct Blanked

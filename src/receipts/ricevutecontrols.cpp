@@ -445,6 +445,9 @@ QWidget *Builder::totals()
     calcola->setProperty("hint", QStringLiteral("Calcola gli importi totali."));
     calcola->setFont(bold);
     calcola->setMinimumHeight(30);
+    // A click leaves the focus in the field being typed, so the calculation
+    // sees its text as typed (a typo is reported, not first made 0,00).
+    calcola->setFocusPolicy(Qt::TabFocus);
     auto *saldata = new QCheckBox(QStringLiteral("Saldata"), pan);
     saldata->setObjectName(QStringLiteral("chkSaldata"));
     saldata->setFont(bold);
@@ -544,6 +547,13 @@ void wireKeys(QWidget *screen)
         const QString next = line % 10 == 0 ? QStringLiteral("txtAcconti") : QStringLiteral("txtDesc") + lineSuffix(line + 1);
         FieldBehaviour::amount(edit(QStringLiteral("txtPrezzo") + n), field(next), QString());
     }
+
+    // Codes and provinces in upper case while typing; leaving the
+    // customer's province does it again.
+    for (const char *name : {"txtCodFiscDitta", "txtCodFiscCliente", "txtProvDitta", "txtProvCliente"})
+        FieldBehaviour::of(field(QString::fromLatin1(name)))->setUpperCaseOnKeyRelease(true);
+    FieldBehaviour *provCliente = FieldBehaviour::of(field(QStringLiteral("txtProvCliente")));
+    QObject::connect(provCliente, &FieldBehaviour::left, provCliente, &FieldBehaviour::upperCase);
 
     // Every edit field shows its highlight frame while it has the focus.
     for (const Field &f : ReceiptLayout::layout().fields()) {

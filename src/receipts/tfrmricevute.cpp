@@ -35,10 +35,6 @@ QString lineSuffix(int line)
     return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
 }
 
-// The province lists upper-case their text on every key, as the tax-code
-// fields do through their field behaviour.
-const char *const kUpperCased[] = {"txtProvDitta", "txtProvCliente"};
-
 } // namespace
 
 TfrmRicevute::TfrmRicevute(QWidget *parent)
@@ -134,15 +130,6 @@ void TfrmRicevute::connectCommands()
     for (int input : {int(Acconti), int(Tassa), int(Giorni)})
         connect(FieldBehaviour::of(m_map->control(input)), &FieldBehaviour::keyPressed, this, [this, input] { blankTotals(input); });
 
-    // Upper case while typing; leaving the customer's province does it again.
-    for (int field : {int(CodFiscDitta), int(CodFiscCliente)})
-        FieldBehaviour::of(m_map->control(field))->setUpperCaseOnKeyRelease(true);
-    for (const char *name : kUpperCased)
-        findChild<QWidget *>(QString::fromLatin1(name))->installEventFilter(this);
-    connect(FieldBehaviour::of(m_map->control(ProvCliente)), &FieldBehaviour::left, this, [this] {
-        m_map->setText(ProvCliente, Text::upperAZ(Text::trim(m_map->text(ProvCliente))));
-    });
-
     // The hints of the commands in the status line.
     for (QWidget *w : findChildren<QWidget *>()) {
         if (w->property("hint").isValid() || w->objectName().startsWith(u"pan") || w->objectName().startsWith(u"grp"))
@@ -157,16 +144,6 @@ bool TfrmRicevute::eventFilter(QObject *watched, QEvent *event)
     if (!widget)
         return WorkScreen::eventFilter(watched, event);
     switch (event->type()) {
-    case QEvent::KeyRelease:
-        for (const char *name : kUpperCased) {
-            if (widget->objectName() == QLatin1String(name)) {
-                const QString text = ReceiptScreenMap::controlText(widget);
-                const QString upper = Text::upperAZ(Text::trim(text));
-                if (upper != text)
-                    ReceiptScreenMap::setControlText(widget, upper);
-            }
-        }
-        break;
     case QEvent::Enter:
         if (widget->property("hint").isValid())
             m_info->setText(widget->property("hint").toString());
@@ -206,7 +183,7 @@ void TfrmRicevute::showPage(int page)
         m_map->control(Desc01 + (qBound(1, page, 3) - 1) * 10)->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmRicevute::calculate()
+bool TfrmRicevute::calculate()
 {
     ReceiptCalc::Inputs inputs;
     for (int line = 0; line < LineCount; ++line)
@@ -214,12 +191,52 @@ void TfrmRicevute::calculate()
     inputs.advances = m_map->text(Acconti);
     inputs.taxPerDay = m_map->text(Tassa);
     inputs.days = m_map->text(Giorni);
+    // A typo is never counted as zero: the user is sent back to it.
+    if (const std::optional<ReceiptCalc::Unreadable> unreadable = ReceiptCalc::unreadableInput(inputs)) {
+        switch (unreadable->input) {
+        case ReceiptCalc::Input::Line:
+            refuseUnreadable(Prezzo01 + unreadable->line - 1, unreadable->line);
+            break;
+        case ReceiptCalc::Input::Advances:
+            refuseUnreadable(Acconti, 0);
+            break;
+        case ReceiptCalc::Input::TaxPerDay:
+            refuseUnreadable(Tassa, 0);
+            break;
+        case ReceiptCalc::Input::Days:
+            refuseUnreadable(Giorni, 0);
+            break;
+        }
+        return false;
+    }
     const ReceiptCalc::Totals totals = ReceiptCalc::calculate(inputs);
     if (totals.advances != inputs.advances)
         m_map->setText(Acconti, totals.advances);
     m_map->setText(TotCorrispettivi, totals.lines);
     m_map->setText(TotTassa, totals.tax);
     m_map->setText(Totale, totals.due);
+    return true;
+}
+
+void TfrmRicevute::refuseUnreadable(int input, int line)
+{
+    const QString amountHint = QStringLiteral("\n\r\n\rPer poter calcolare i totali è necessario indicare l'importo in cifre, "
+                                              "con la virgola prima dei decimali (ad esempio 12,50).");
+    QString text;
+    if (input == Acconti)
+        text = QStringLiteral("Attenzione: l'importo indicato nel campo Acconti non è valido.") + amountHint;
+    else if (input == Tassa)
+        text = QStringLiteral("Attenzione: l'importo indicato nel campo Tassa soggiorno non è valido.") + amountHint;
+    else if (input == Giorni)
+        text = QStringLiteral("Attenzione: il numero indicato nel campo Giorni non è valido.\n\r\n\rPer poter calcolare "
+                              "i totali è necessario indicare il numero dei giorni in cifre (ad esempio 3).");
+    else
+        text = QStringLiteral("Attenzione: l'importo indicato alla riga %1 non è valido.").arg(line) + amountHint;
+    Modal::warning(this, text);
+    // A line on another page brings its page forward first.
+    if (line > 0 && m_pages->currentIndex() != (line - 1) / 10)
+        showPage((line - 1) / 10 + 1);
+    m_map->control(input)->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmRicevute::clearForNew()
@@ -264,9 +281,12 @@ bool TfrmRicevute::aboutToClose()
     }
     QString error;
     if (!ReceiptSettings::writeIssuer(issuer, &error)) {
-        // The editor stays on screen: the user may free the folder and retry.
-        Modal::error(this, error);
-        return false;
+        // The user is told, and the editor closes all the same: only the
+        // defaults for the next receipt are lost, every stored receipt is in
+        // its archive.
+        Modal::error(this, error
+                               + QStringLiteral("\n\r\n\rI dati della Ditta emittente e la tassa di soggiorno non sono stati "
+                                                "memorizzati per il prossimo avvio; le ricevute salvate restano in archivio."));
     }
     return true;
 }
@@ -313,7 +333,8 @@ void TfrmRicevute::newReceipt()
 
 void TfrmRicevute::save()
 {
-    calculate();
+    if (!calculate())
+        return;
     auto refuse = [this](int field, const QString &text) {
         Modal::warning(this, text);
         m_map->control(field)->setFocus(Qt::OtherFocusReason);

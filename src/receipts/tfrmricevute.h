@@ -32,7 +32,10 @@ public:
     // The commands, as the command bar runs them.
     void newReceipt();
     void save();
-    void calculate();
+    // The receipt calculation; false, with a warning naming the input and
+    // the focus on it, when an input cannot be read as an amount (the
+    // totals then stay as they are).
+    bool calculate();
     void first();
     void previous();
     void next();
@@ -65,6 +68,7 @@ private:
     void openSummary(const char *name);
     void openNumbering();
     void blankTotals(int input);
+    void refuseUnreadable(int input, int line);
 
     std::unique_ptr<ReceiptScreenMap> m_map;
     QStackedWidget *m_pages = nullptr;

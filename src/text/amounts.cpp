@@ -164,4 +164,13 @@ QString normaliseWhole(const QString &text, const QString &emptyGives, const QSt
     return format(round(*value, 0));
 }
 
+std::optional<qsizetype> firstUnreadable(const QStringList &inputs)
+{
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        if (!Text::trim(inputs.at(i)).isEmpty() && !parse(inputs.at(i)))
+            return i;
+    }
+    return std::nullopt;
+}
+
 } // namespace Amounts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <optional>
@@ -48,5 +49,12 @@ QString normaliseAmount(const QString &text, const QString &emptyGives,
 // an empty text, 'invalidGives' for a text that does not parse, otherwise
 // the value rounded to a whole number and formatted ("007" → "7").
 QString normaliseWhole(const QString &text, const QString &emptyGives, const QString &invalidGives);
+
+// The inputs of a calculation (line amounts, advances, a price, a count) in
+// the order their screen checks them: the index of the first one that holds
+// text that cannot be read as an amount, or nothing when every one can be
+// (an empty input stands for its caller's fallback, usually zero). A screen
+// refuses to calculate or store such text rather than count it as zero.
+std::optional<qsizetype> firstUnreadable(const QStringList &inputs);
 
 } // namespace Amounts

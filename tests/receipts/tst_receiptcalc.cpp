@@ -80,6 +80,44 @@ private slots:
         QTEST(t.due, "due");
     }
 
+    // The input named when one cannot be read as an amount: the first in
+    // the order lines 1 to 30, advances, tax per day, days.
+    void unreadableInput_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("advances");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<int>("input"); // -1: every input can be read
+        QTest::addColumn<int>("line");
+
+        const int none = -1;
+        const int line = int(ReceiptCalc::Input::Line);
+        QTest::newRow("all readable") << lines({{1, "10,00"}, {2, ",5"}, {3, "5,"}}) << "0,00" << "1" << "3" << none << 0;
+        QTest::newRow("empty and blank count as zero") << lines({{4, "   "}}) << "" << " " << "" << none << 0;
+        QTest::newRow("line 1, double comma") << lines({{1, "12,,5"}}) << "0,00" << "" << "" << line << 1;
+        QTest::newRow("line 30, two commas") << lines({{30, "1,2,3"}}) << "0,00" << "" << "" << line << 30;
+        QTest::newRow("first of two lines") << lines({{5, "1.5"}, {3, "x"}}) << "abc" << "" << "" << line << 3;
+        QTest::newRow("advances before tax") << lines({{1, "10"}}) << "1,2,3" << "12,,5" << "" << int(ReceiptCalc::Input::Advances) << 0;
+        QTest::newRow("tax per day") << lines({}) << "0,00" << "1.50" << "2" << int(ReceiptCalc::Input::TaxPerDay) << 0;
+        QTest::newRow("days") << lines({}) << "0,00" << "1,50" << "2x" << int(ReceiptCalc::Input::Days) << 0;
+    }
+    void unreadableInput()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, advances);
+        QFETCH(QString, tax);
+        QFETCH(QString, days);
+        QFETCH(int, input);
+        QFETCH(int, line);
+        const auto unreadable = ReceiptCalc::unreadableInput({lines, advances, tax, days});
+        QCOMPARE(unreadable.has_value(), input >= 0);
+        if (unreadable) {
+            QCOMPARE(int(unreadable->input), input);
+            QCOMPARE(unreadable->line, line);
+        }
+    }
+
     void blanking_data()
     {
         QTest::addColumn<int>("input");

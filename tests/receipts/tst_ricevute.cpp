@@ -40,6 +40,8 @@ QString storedField(const QByteArray &record, int offset)
 const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kAmountHint = QStringLiteral("\n\r\n\rPer poter calcolare i totali è necessario indicare l'importo in "
+                                           "cifre, con la virgola prima dei decimali (ad esempio 12,50).");
 
 } // namespace
 
@@ -247,6 +249,108 @@ private slots:
         QCOMPARE(f.text("txtTotCorrispettivi"), QStringLiteral("10,00")); // the calculation ran first
     }
 
+    // An input of the calculation that is not an amount is never counted as
+    // zero: Salva stores nothing and CALCOLA computes nothing, a warning
+    // names the input (the line for a line amount) and the focus goes back
+    // to it, on its page, with the text as typed.
+    void unreadableAmountIsNeitherCalculatedNorSaved_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stored"); // in a receipt of the archive rather than typed
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("page");
+
+        const QString line = QStringLiteral("Attenzione: l'importo indicato alla riga %1 non è valido.") + kAmountHint;
+        const QString advances = QStringLiteral("Attenzione: l'importo indicato nel campo Acconti non è valido.") + kAmountHint;
+        const QString tax = QStringLiteral("Attenzione: l'importo indicato nel campo Tassa soggiorno non è valido.") + kAmountHint;
+        const QString days = QStringLiteral("Attenzione: il numero indicato nel campo Giorni non è valido.\n\r\n\rPer poter "
+                                            "calcolare i totali è necessario indicare il numero dei giorni in cifre (ad "
+                                            "esempio 3).");
+        QTest::newRow("Salva, line 1, double comma") << "cmdSalva" << "txtPrezzo01" << "12,,5" << false << line.arg(1) << 0;
+        QTest::newRow("Salva, line 3, two commas") << "cmdSalva" << "txtPrezzo03" << "1,2,3" << false << line.arg(3) << 0;
+        QTest::newRow("Salva, line 4, two dots") << "cmdSalva" << "txtPrezzo04" << "55.3.3" << false << line.arg(4) << 0;
+        QTest::newRow("Salva, advances") << "cmdSalva" << "txtAcconti" << "1,2,3" << false << advances << 0;
+        QTest::newRow("Salva, tax per day") << "cmdSalva" << "txtTassa" << "12,,5" << false << tax << 0;
+        QTest::newRow("CALCOLA, line 7") << "cmdCalcola" << "txtPrezzo07" << "12,,5" << false << line.arg(7) << 0;
+        QTest::newRow("CALCOLA, advances") << "cmdCalcola" << "txtAcconti" << "1,2,3" << false << advances << 0;
+        // Old archives may hold such texts, on a page not shown.
+        QTest::newRow("Salva, line 15 of a stored receipt") << "cmdSalva" << "txtPrezzo15" << "12.50" << true << line.arg(15) << 1;
+        QTest::newRow("CALCOLA, line 30 of a stored receipt") << "cmdCalcola" << "txtPrezzo30" << "1,2,3" << true << line.arg(30) << 2;
+        QTest::newRow("Salva, days of a stored receipt") << "cmdSalva" << "txtGiorni" << "3x" << true << days << 0;
+    }
+    void unreadableAmountIsNeitherCalculatedNorSaved()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(bool, stored);
+        QFETCH(QString, message);
+        QFETCH(int, page);
+
+        QLineEdit *input = f.edit(field);
+        if (stored) {
+            appendReceipts(f.archive(), {receipt({{"NumRic", "4"}, {"Data", "02/01/2024"}, {"Cliente", "Bianchi"},
+                                                  {"Prezzo01", "10,00"}, {"TotCorrispettivi", "10,00"}, {"Totale", "10,00"},
+                                                  {field.mid(3).toLatin1().constData(), text}})});
+            f.click(QStringLiteral("cmdPrimo"));
+            QCOMPARE(input->text(), text);
+        } else {
+            fillMinimal();
+            f.set(QStringLiteral("txtPrezzo02"), QStringLiteral("10,00"));
+            f.click(QStringLiteral("cmdCalcola"));
+            // Typed as a user does, without leaving the field.
+            QApplication::setActiveWindow(f.editor);
+            input->clear();
+            input->setFocus();
+            QTRY_VERIFY(input->hasFocus());
+            QTest::keyClicks(input, text);
+        }
+        const QByteArray archiveBefore = fileBytes(f.archive());
+        const QStringList totalsBefore = {f.text("txtTotCorrispettivi"), f.text("txtTotTassa"), f.text("txtTotale")};
+        f.modal->clear();
+
+        f.click(command);
+        QCOMPARE(f.modal->messages(), QStringList{message});
+        QCOMPARE(f.modal->last().kind, QStringLiteral("warning"));
+        QCOMPARE(f.editor->findChild<QStackedWidget *>(QStringLiteral("stkPagine"))->currentIndex(), page);
+        QCOMPARE(f.editor->focusWidget(), input);
+        QCOMPARE(input->text(), stored ? text : QString(text).replace(u'.', u','));
+        QCOMPARE(fileBytes(f.archive()), archiveBefore);
+        QCOMPARE(QStringList({f.text("txtTotCorrispettivi"), f.text("txtTotTassa"), f.text("txtTotale")}), totalsBefore);
+    }
+
+    // An amount typed in the field that still has the focus is stored as
+    // typed, the dot as a comma, and counted in the totals.
+    void amountInTheFocusedFieldIsStoredAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("comma") << "12,5" << "12,5" << "22,50";
+        QTest::newRow("dot") << "55.333" << "55,333" << "65,33";
+    }
+    void amountInTheFocusedFieldIsStoredAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, total);
+        fillMinimal();
+        f.set(QStringLiteral("txtPrezzo01"), QStringLiteral("10,00"));
+        QLineEdit *input = f.edit(QStringLiteral("txtPrezzo02"));
+        QApplication::setActiveWindow(f.editor);
+        input->setFocus();
+        QTRY_VERIFY(input->hasFocus());
+        QTest::keyClicks(input, typed);
+        f.click(QStringLiteral("cmdSalva"));
+        QCOMPARE(f.modal->messages(), QStringList{kInserted});
+        const QByteArray bytes = fileBytes(f.archive());
+        QCOMPARE(storedField(bytes, 2601), stored);
+        QCOMPARE(storedField(bytes, 2920), total);
+        QCOMPARE(storedField(bytes, 2968), total);
+    }
+
     void navigation_data()
     {
         // Archive size, lblPosizione before, command; then lblPosizione
@@ -359,20 +463,32 @@ private slots:
             QCOMPARE(f.text(name), name.mid(3, 2).toUpper());
     }
 
-    void unwritableSettingsKeepTheEditorOpen()
+    // A Settings file that cannot be written (a folder standing where it
+    // should be, which fails for root too) is reported each time, and the
+    // editor closes all the same: the receipts are in their archive.
+    void unwritableSettingsAreReportedAndTheEditorCloses()
     {
+        fillMinimal();
+        f.click(QStringLiteral("cmdSalva"));
+        const QByteArray archive = fileBytes(f.archive());
+        QCOMPARE(archive.size(), 2982);
         QVERIFY(QDir(f.folder->path()).mkdir(QStringLiteral("Ostelio.ini")));
-        f.editor->close();
-        QVERIFY(f.editor->isVisible());
-        QVERIFY(!f.screens->work(QStringLiteral("TfrmAvvio"))->isVisible());
-        QCOMPARE(f.modal->last().kind, QStringLiteral("error"));
-        QVERIFY2(f.modal->last().text.contains(QStringLiteral("Ostelio.ini")), qPrintable(f.modal->last().text));
-
-        // Once the folder is free again, closing works.
-        QVERIFY(QDir(f.folder->path()).rmdir(QStringLiteral("Ostelio.ini")));
-        f.click(QStringLiteral("cmdEsci"));
-        QVERIFY(!f.editor->isVisible());
-        QVERIFY(f.screens->work(QStringLiteral("TfrmAvvio"))->isVisible());
+        for (int time = 1; time <= 2; ++time) {
+            f.modal->clear();
+            f.click(QStringLiteral("cmdEsci"));
+            QCOMPARE(f.modal->events().size(), 1);
+            QCOMPARE(f.modal->last().kind, QStringLiteral("error"));
+            const QString text = f.modal->last().text;
+            QVERIFY2(text.contains(QStringLiteral("Ostelio.ini")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("le ricevute salvate restano in archivio")), qPrintable(text));
+            QVERIFY(!f.editor->isVisible());
+            QVERIFY(f.screens->work(QStringLiteral("TfrmAvvio"))->isVisible());
+            f.openYear(QStringLiteral("2024"));
+            QVERIFY(f.editor->isVisible());
+        }
+        QCOMPARE(fileBytes(f.archive()), archive);
+        f.click(QStringLiteral("cmdPrimo"));
+        QCOMPARE(f.text("txtCliente"), QStringLiteral("Rossi Mario"));
     }
 };
 

@@ -214,6 +214,39 @@ private slots:
         QCOMPARE(amount->text(), QStringLiteral("55,333"));
     }
 
+    // The province keys typed in either case give the province typed, in
+    // both drop-down lists, although the list offers another province for
+    // the first letter.
+    void provincesKeepWhatIsTyped_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        for (const char *list : {"txtProvDitta", "txtProvCliente"}) {
+            for (const char *key : {"si", "mi", "to", "rm", "fi", "bo"}) {
+                const QString lower = QString::fromLatin1(key);
+                QTest::addRow("%s %s", list, key) << QString::fromLatin1(list) << lower;
+                QTest::addRow("%s %s", list, qPrintable(lower.toUpper())) << QString::fromLatin1(list) << lower.toUpper();
+            }
+        }
+    }
+    void provincesKeepWhatIsTyped()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QComboBox *combo = f.combo(list);
+        combo->setEditText(QString());
+        // Typed as a user does, with the list focused in the active window,
+        // so that the list's completion takes part.
+        QApplication::setActiveWindow(f.editor);
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        QTest::keyClicks(combo, typed);
+        QCOMPARE(combo->currentText(), typed.toUpper());
+        // Leaving the list keeps it.
+        f.edit(QStringLiteral("txtNote"))->setFocus();
+        QCOMPARE(combo->currentText(), typed.toUpper());
+    }
+
     void calculationAndBlankingOfTotals()
     {
         f.set(QStringLiteral("txtPrezzo01"), QStringLiteral("10,00"));
