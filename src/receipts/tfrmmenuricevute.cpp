@@ -147,17 +147,18 @@ void TfrmMenuRicevute::prepare()
 
 void TfrmMenuRicevute::openArchive()
 {
-    // Exactly four characters, as typed: the archive is named by them.
-    if (m_year->text().size() != 4) {
+    // Exactly four digits, as typed: the archive is named by them.
+    const std::optional<QString> archive = ReceiptLayout::archiveFileName(m_year->text());
+    if (!archive) {
         Modal::warning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         m_year->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString year = Text::trim(m_year->text());
+    const QString year = m_year->text();
     // The editor is told its archive through its hidden labels and caption.
     if (QWidget *editor = Screens::instance().work(QStringLiteral("TfrmRicevute"))) {
         if (auto *file = editor->findChild<QLabel *>(QStringLiteral("lblFile")))
-            file->setText(ProgramFolder::path() + ReceiptLayout::archiveFileName(year));
+            file->setText(ProgramFolder::path() + *archive);
         if (auto *anno = editor->findChild<QLabel *>(QStringLiteral("lblAnno")))
             anno->setText(year);
         editor->setWindowTitle(QStringLiteral(" Ostelio - Archivio ricevute anno ") + year);

@@ -239,13 +239,15 @@ void TfrmStatistiche::prepare()
 
 void TfrmStatistiche::buildChart()
 {
-    if (m_year->text().size() != 4) {
+    // Exactly four digits: the archive is named by them.
+    const std::optional<QString> archive = ReceiptLayout::archiveFileName(m_year->text());
+    if (!archive) {
         Modal::warning(this, QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre."));
         m_year->setFocus();
         return;
     }
-    const QString year = Text::trim(m_year->text());
-    m_file->setText(ProgramFolder::file(ReceiptLayout::archiveFileName(year)));
+    const QString year = m_year->text();
+    m_file->setText(ProgramFolder::file(*archive));
     m_title->setText(QStringLiteral("Rappresentazione grafica delle ricevute emesse nell'anno ") + year
                      + QLatin1Char('.'));
     for (QLabel *total : std::as_const(m_monthTotals))

@@ -56,9 +56,15 @@ const RecordLayout &layout()
     return instance;
 }
 
-QString archiveFileName(const QString &year)
+std::optional<QString> archiveFileName(QStringView year)
 {
-    return year + QStringLiteral(".ric");
+    if (year.size() != 4)
+        return std::nullopt;
+    for (QChar c : year) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    }
+    return year.toString() + QStringLiteral(".ric");
 }
 
 } // namespace ReceiptLayout

@@ -2,6 +2,10 @@
 
 #include "storage/recordlayout.h"
 
+#include <QStringView>
+
+#include <optional>
+
 // The receipt record of the yearly archives: 89 fields, 2982 bytes.
 namespace ReceiptLayout {
 
@@ -21,7 +25,9 @@ enum FieldIndex {
 constexpr int LineCount = 30;
 constexpr int RecordSize = 2982;
 
-// The archive of a year: the year's text followed by ".ric".
-QString archiveFileName(const QString &year);
+// The archive of a year: the year's text followed by ".ric". Only a year of
+// exactly four digits names an archive; any other text (a pasted "../x", a
+// blank, three digits) names none, so no path is ever made of it.
+std::optional<QString> archiveFileName(QStringView year);
 
 } // namespace ReceiptLayout

@@ -5,6 +5,7 @@
 #include "support/testfolder.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -122,14 +123,20 @@ private slots:
         QCOMPARE(m_menu->returnToken(), QStringLiteral("avvio"));
     }
 
-    void yearOfOtherThanFourCharactersIsRefused_data()
+    // No archive is named by anything but four digits, however the text
+    // got into the field.
+    void yearOfOtherThanFourDigitsIsRefused_data()
     {
         QTest::addColumn<QString>("year");
         QTest::newRow("three digits") << "202";
         QTest::newRow("empty") << "";
         QTest::newRow("blank and two digits") << " 20";
+        QTest::newRow("a path") << "../x";
+        QTest::newRow("blank inside") << "20 4";
+        QTest::newRow("other digits") << QString::fromUtf8("２０２４");
+        QTest::newRow("letters") << "anno";
     }
-    void yearOfOtherThanFourCharactersIsRefused()
+    void yearOfOtherThanFourDigitsIsRefused()
     {
         QFETCH(QString, year);
         m_year->setText(year);
@@ -140,6 +147,23 @@ private slots:
         QCOMPARE(m_menu->returnToken(), QStringLiteral("avvio"));
         QCOMPARE(m_menu->focusWidget(), m_year);
         QCOMPARE(editorLabel("lblFile"), QString());
+    }
+
+    // Pasted text goes through the digit filter: a path leaves the field
+    // empty, a year copied with blanks around it opens that year.
+    void pastedYearGoesThroughTheFilter()
+    {
+        m_year->clear();
+        QApplication::setActiveWindow(m_menu);
+        m_year->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("../x"));
+        QTest::keyClick(m_year, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_year->text(), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral(" 2023\n"));
+        QTest::keyClick(m_year, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(m_year->text(), QStringLiteral("2023"));
+        click("btnApriFatture");
+        QCOMPARE(editorLabel("lblFile"), m_folder->file(QStringLiteral("2023.ric")));
     }
 
     void chartsOpenWhateverTheYear()

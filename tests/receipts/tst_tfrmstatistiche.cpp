@@ -7,6 +7,9 @@
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,6 +67,8 @@ private slots:
     void cleanup();
     void showingStartsOnTheYearPanel();
     void yearField();
+    void yearOfOtherThanFourDigitsNamesNoArchive_data();
+    void yearOfOtherThanFourDigitsNamesNoArchive();
     void buildsTheChart();
     void unreadableAmountKeepsTheYearPanel();
     void chartKindKeptForTheRun();
@@ -115,6 +120,41 @@ void TestTfrmStatistiche::yearField()
     QCOMPARE(m_modal->last().kind, QStringLiteral("warning"));
     QVERIFY(child<QWidget>(screen, "panAvvio")->isVisible());
     QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("202.ric"))));
+}
+
+void TestTfrmStatistiche::yearOfOtherThanFourDigitsNamesNoArchive_data()
+{
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("pasted path") << "../x" << true;
+    QTest::newRow("path") << "../x" << false;
+    QTest::newRow("blank inside") << "20 4" << false;
+    QTest::newRow("other digits") << QString::fromUtf8("２０２４") << false;
+}
+
+void TestTfrmStatistiche::yearOfOtherThanFourDigitsNamesNoArchive()
+{
+    QFETCH(QString, year);
+    QFETCH(bool, pasted);
+    TfrmStatistiche screen;
+    screen.show();
+    auto *field = child<QLineEdit>(screen, "txtAnno");
+    field->clear();
+    if (pasted) {
+        QApplication::setActiveWindow(&screen);
+        field->setFocus();
+        QGuiApplication::clipboard()->setText(year);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), QString());
+    } else {
+        field->setText(year);
+    }
+    QTest::mouseClick(child<QPushButton>(screen, "btnApri"), Qt::LeftButton);
+    QCOMPARE(m_modal->messages(), QStringList{QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.")});
+    QVERIFY(child<QWidget>(screen, "panAvvio")->isVisible());
+    QCOMPARE(child<QLabel>(screen, "lblFile")->text(), QString());
+    QVERIFY(QDir(m_folder->path()).isEmpty());
+    QVERIFY(!QFile::exists(m_folder->path() + QStringLiteral("../x.ric")));
 }
 
 void TestTfrmStatistiche::buildsTheChart()
