@@ -3,6 +3,7 @@
 #include "access/crypt.h"
 #include "app/programfolder.h"
 #include "storage/inifile.h"
+#include "text/texthelpers.h"
 
 #include <QFileInfo>
 
@@ -12,18 +13,6 @@ namespace {
 
 const QString kSection = QStringLiteral("Accesso");
 const QString kKey = QStringLiteral("Valore");
-
-// Blanks and control characters at both ends go, as for every stored text.
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start].unicode() <= 0x20)
-        ++start;
-    while (end > start && text[end - 1].unicode() <= 0x20)
-        --end;
-    return text.mid(start, end - start);
-}
 
 } // namespace
 
@@ -44,13 +33,7 @@ QString initialPassword()
 
 QString normalise(const QString &typed)
 {
-    QString upper = typed;
-    for (QChar &c : upper) {
-        const QChar capital = c.toUpper();
-        if (c.unicode() > 0xFF || capital.unicode() <= 0xFF)
-            c = capital;
-    }
-    return trimBlanks(upper);
+    return Text::trim(Text::upperAZ(typed));
 }
 
 bool isStorable(const QString &normalised)
@@ -69,7 +52,7 @@ std::optional<QString> readStored(const QString &file)
     const auto plain = Crypt::Decipher(IniFile::readString(file, kSection, kKey));
     if (!plain)
         return std::nullopt;
-    return trimBlanks(*plain);
+    return Text::trim(*plain);
 }
 
 bool store(const QString &file, const QString &password, QString *error)
@@ -106,7 +89,7 @@ ChangeResult change(const QString &file, const QString &oldPassword, const QStri
         return ChangeResult::OldPasswordWrong;
     // The confirmation must be typed exactly as the new password, letter
     // case included, although both would be stored alike.
-    if (trimBlanks(newPassword) != trimBlanks(confirmation))
+    if (Text::trim(newPassword) != Text::trim(confirmation))
         return ChangeResult::NotConfirmed;
     const QString password = normalise(newPassword);
     if (password.isEmpty() || !isStorable(password))

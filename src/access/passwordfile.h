@@ -18,10 +18,10 @@ QString path(); // the Password file of the program folder
 // The password every new installation starts with.
 QString initialPassword();
 
-// A typed password as it is compared and stored: upper-cased character by
-// character (a Latin-1 letter whose capital lies outside Latin-1, such as
-// "ÿ", stays as it is, so that the stored byte keeps its meaning) and
-// trimmed of blanks and control characters at both ends.
+// A typed password as it is compared and stored: the letters a to z in
+// upper case (accented and other letters stay as typed, as in every
+// Password file already written) and trimmed of blanks and control
+// characters at both ends.
 QString normalise(const QString &typed);
 
 // Whether a password can be stored and read back as typed: at most 255

@@ -2,10 +2,11 @@
 
 #include "app/screens.h"
 #include "tables/validators.h"
+#include "text/fieldbehaviour.h"
+#include "text/texthelpers.h"
 
 #include <QFont>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,8 +17,6 @@ CheckDialog::CheckDialog(const QString &name, const Options &options, QWidget *p
     , m_field(new QLineEdit(this))
     , m_check(new QPushButton(QStringLiteral("Controlla"), this))
     , m_maxLength(options.maxLength)
-    , m_digitsOnly(options.digitsOnly)
-    , m_tidy(options.tidyOnKeyRelease)
 {
     // Fixed size, a title and no window buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -31,7 +30,12 @@ CheckDialog::CheckDialog(const QString &name, const Options &options, QWidget *p
     mono.setStyleHint(QFont::Monospace);
     m_field->setFont(mono);
     m_field->setMinimumWidth(QFontMetrics(mono).horizontalAdvance(QString(qMin(m_maxLength, 27) + 1, QChar(u'W'))));
-    m_field->installEventFilter(this);
+    // Enter moves on to "Controlla"; the field's filter and upper case hold
+    // for typed, pasted and dropped text alike.
+    FieldBehaviour *keys = FieldBehaviour::successor(m_field, m_check);
+    if (options.digitsOnly)
+        keys->setFilter(FieldBehaviour::Filter::Digits);
+    keys->setUpperCaseOnKeyRelease(options.tidyOnKeyRelease);
 
     m_check->setObjectName(QStringLiteral("btnControlla"));
     auto *close = new QPushButton(QStringLiteral("Chiudi"), this);
@@ -63,7 +67,7 @@ CheckDialog::CheckDialog(const QString &name, const Options &options, QWidget *p
 
 void CheckDialog::setCheckText(const QString &text)
 {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = Text::trim(text);
     m_field->setMaxLength(qMax<int>(m_maxLength, trimmed.size()));
     m_field->setText(trimmed);
 }
@@ -91,45 +95,6 @@ void CheckDialog::showEvent(QShowEvent *event)
     m_field->setFocus();
 }
 
-void CheckDialog::tidy()
-{
-    const QString text = m_field->text();
-    const QString tidied = text.trimmed().toUpper();
-    if (tidied == text)
-        return;
-    // Keep the cursor where it was, less the blanks trimmed before it.
-    qsizetype leading = 0;
-    while (leading < text.size() && text[leading].isSpace())
-        ++leading;
-    const int cursor = int(qBound<qsizetype>(0, m_field->cursorPosition() - leading, tidied.size()));
-    m_field->setText(tidied);
-    m_field->setCursorPosition(cursor);
-}
-
-bool CheckDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_field) {
-        if (event->type() == QEvent::KeyPress) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                m_check->setFocus();
-                return true;
-            }
-            if (m_digitsOnly) {
-                // Printable keys other than digits are swallowed; editing and
-                // moving keys and shortcuts work as usual.
-                const QString text = key->text();
-                if (!text.isEmpty() && text.at(0).isPrint()
-                    && !(text.size() == 1 && text.at(0) >= u'0' && text.at(0) <= u'9'))
-                    return true;
-            }
-        } else if (event->type() == QEvent::KeyRelease && m_tidy) {
-            tidy();
-        }
-    }
-    return DialogScreen::eventFilter(watched, event);
-}
-
 namespace CheckDialogs {
 
 void open(const QString &screen, QWidget *caller, const QString &fieldText, const QString &token)
@@ -142,7 +107,7 @@ void open(const QString &screen, QWidget *caller, const QString &fieldText, cons
 
 QString taxCodeScreenFor(const QString &fieldText)
 {
-    return Validators::belongsToVatCheck(fieldText.trimmed()) ? QStringLiteral("TfrmPartitaIva")
+    return Validators::belongsToVatCheck(Text::trim(fieldText)) ? QStringLiteral("TfrmPartitaIva")
                                                                  : QStringLiteral("TfrmCodFisc");
 }
 

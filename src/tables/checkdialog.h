@@ -31,8 +31,8 @@ protected:
         const char *fieldName; // the field's object name
         const char *instruction;
         int maxLength; // what can be typed
-        bool digitsOnly = false; // only digits can be typed
-        bool tidyOnKeyRelease = false; // the text is trimmed and upper-cased after every key
+        bool digitsOnly = false; // only digits can be typed or pasted
+        bool tidyOnKeyRelease = false; // letters a to z go in upper case; the text is trimmed after every key
     };
 
     CheckDialog(const QString &name, const Options &options, QWidget *parent);
@@ -45,17 +45,12 @@ protected:
     // The verdict: the message, then the screen closes.
     void verdict(MessageKind kind, const QString &text);
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    void tidy();
-
     QLineEdit *m_field;
     QPushButton *m_check;
     int m_maxLength;
-    bool m_digitsOnly;
-    bool m_tidy;
 };
 
 namespace CheckDialogs {

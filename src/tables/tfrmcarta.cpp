@@ -1,6 +1,7 @@
 #include "tables/tfrmcarta.h"
 
 #include "tables/validators.h"
+#include "text/texthelpers.h"
 
 #include <QLineEdit>
 
@@ -14,7 +15,7 @@ TfrmCarta::TfrmCarta(QWidget *parent)
 
 void TfrmCarta::check()
 {
-    const QString number = field()->text().trimmed();
+    const QString number = Text::trim(field()->text());
     if (number.isEmpty()) {
         refuse(QStringLiteral(
             "Attenzione: immettere il numero di carta di credito prima di premere il pulsante di controllo."));

@@ -1,6 +1,7 @@
 #include "tables/tfrmcodfisc.h"
 
 #include "tables/validators.h"
+#include "text/texthelpers.h"
 
 #include <QLineEdit>
 
@@ -13,7 +14,7 @@ TfrmCodFisc::TfrmCodFisc(QWidget *parent)
 
 void TfrmCodFisc::check()
 {
-    const QString code = field()->text().toUpper();
+    const QString code = Text::upperAZ(field()->text());
     if (code.size() != 16) {
         refuse(QStringLiteral("Attenzione: il codice fiscale deve essere composto da 16 caratteri alfanumerici."));
         return;

@@ -1,6 +1,7 @@
 #include "tables/tfrmiban.h"
 
 #include "tables/validators.h"
+#include "text/texthelpers.h"
 
 #include <QLineEdit>
 
@@ -13,7 +14,7 @@ TfrmIban::TfrmIban(QWidget *parent)
 void TfrmIban::check()
 {
     // Blanks inside count for the length; the check itself skips them.
-    const QString iban = field()->text().trimmed();
+    const QString iban = Text::trim(field()->text());
     if (iban.size() != 27) {
         refuse(QStringLiteral("Attenzione: l'IBAN deve essere composto da 27 caratteri alfanumerici."));
         return;

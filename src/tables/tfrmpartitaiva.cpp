@@ -1,6 +1,7 @@
 #include "tables/tfrmpartitaiva.h"
 
 #include "tables/validators.h"
+#include "text/texthelpers.h"
 
 #include <QLineEdit>
 
@@ -14,7 +15,7 @@ TfrmPartitaIva::TfrmPartitaIva(QWidget *parent)
 
 void TfrmPartitaIva::check()
 {
-    const QString number = field()->text().toUpper();
+    const QString number = Text::upperAZ(field()->text());
     if (number.size() != 11) {
         refuse(QStringLiteral("Attenzione: la partita IVA deve essere composta da 11 caratteri numerici."));
         return;

@@ -1,5 +1,7 @@
 #include "tables/validators.h"
 
+#include "text/texthelpers.h"
+
 #include <array>
 
 namespace Validators {
@@ -232,10 +234,11 @@ bool IbanCheck(QStringView text)
 {
     QString s = text.toString();
     s.remove(QLatin1Char(' '));
-    s = s.toUpper();
-    const qsizetype word = s.indexOf(QLatin1StringView("IBAN"));
-    if (word >= 0)
-        s.remove(word, 4);
+    // Upper case of a to z only, and the word "IBAN" written before the
+    // code goes; the same letters inside the account number stay.
+    s = Text::upperAZ(s);
+    if (s.startsWith(QLatin1StringView("IBAN")))
+        s.remove(0, 4);
     s = s.mid(4) + s.left(4);
     QString digits;
     digits.reserve(s.size() * 2);

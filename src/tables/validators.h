@@ -42,10 +42,10 @@ QString cardCheckedDigits(QStringView text);
 // "MasterCard" or "Discover"; empty when the leading digits name no type.
 QString cardTypeName(QStringView digits);
 
-// IBAN: true when the text, without blanks, upper-cased, without the word
-// "IBAN", with its first four characters moved to the end and its letters
-// turned into numbers (A = 10 ... Z = 35), leaves remainder 1 when divided
-// by 97.
+// IBAN: true when the text, without blanks, with a to z upper-cased, without
+// the word "IBAN" in front, with its first four characters moved to the end
+// and its letters turned into numbers (A = 10 ... Z = 35), leaves remainder 1
+// when divided by 97.
 bool IbanCheck(QStringView text);
 // The remainder modulo 97 of a string of decimal digits, computed piece by
 // piece so that no intermediate number has more than nine digits; -1 when

@@ -82,8 +82,9 @@ void TestPasswordFile::normalise_data()
 
     QTest::newRow("lower case") << "bergamottolino" << "BERGAMOTTOLINO";
     QTest::newRow("blanks at both ends") << "  Bergamotto lino \t" << "BERGAMOTTO LINO";
-    QTest::newRow("accented letters") << QString::fromUtf8("àéîõü") << QString::fromUtf8("ÀÉÎÕÜ");
-    // Their capitals lie outside the one-byte range: kept as typed.
+    // Only a to z change: other letters keep their case.
+    QTest::newRow("accented letters") << QString::fromUtf8("àéîõü") << QString::fromUtf8("àéîõü");
+    QTest::newRow("dotless i") << QString::fromUtf8("bergamottolıno") << QString::fromUtf8("BERGAMOTTOLıNO");
     QTest::newRow("y diaeresis and micro") << QString::fromUtf8("ÿµ") << QString::fromUtf8("ÿµ");
     QTest::newRow("sharp s keeps its length") << QString::fromUtf8("straße") << QString::fromUtf8("STRAßE");
 }
@@ -114,6 +115,12 @@ void TestPasswordFile::login_data()
                                               << "bergamottolino" << LoginResult::Accepted;
     QTest::newRow("section and key in other case") << "[ACCESSO]\r\nvalore=" + kInitialStored.toLatin1() + "\r\n"
                                                    << "bergamottolino" << LoginResult::Accepted;
+    QTest::newRow("dotless i is no I") << initial << QString::fromUtf8("bergamottolıno") << LoginResult::Refused;
+    // "CAFFè", as a Password file holds a password typed "caffè".
+    const QByteArray accented = "[Accesso]\r\nValore=54965F74A1\r\n";
+    QTest::newRow("stored accented letter, typed alike") << accented << QString::fromUtf8("caffè") << LoginResult::Accepted;
+    QTest::newRow("stored accented letter, typed in capital") << accented << QString::fromUtf8("CAFFÈ")
+                                                              << LoginResult::Refused;
     QTest::newRow("no file") << QByteArray() << "bergamottolino" << LoginResult::Refused;
     QTest::newRow("no key") << QByteArray("[Accesso]\r\n") << "bergamottolino" << LoginResult::Refused;
     QTest::newRow("stored value not hex") << QByteArray("[Accesso]\r\nValore=BERGAMOTTOLINO\r\n") << "bergamottolino"
@@ -148,7 +155,7 @@ void TestPasswordFile::change_data()
     QTest::newRow("confirmation differs") << "bergamottolino" << "nuova" << "nuovo" << ChangeResult::NotConfirmed
                                           << "BERGAMOTTOLINO";
     QTest::newRow("Latin-1 letters") << "bergamottolino" << QString::fromUtf8("città ÿ") << QString::fromUtf8("città ÿ")
-                                     << ChangeResult::Changed << QString::fromUtf8("CITTÀ ÿ");
+                                     << ChangeResult::Changed << QString::fromUtf8("CITTà ÿ");
     QTest::newRow("255 characters") << "bergamottolino" << QString(255, u'x') << QString(255, u'x')
                                     << ChangeResult::Changed << QString(255, u'X');
     QTest::newRow("256 characters") << "bergamottolino" << QString(256, u'x') << QString(256, u'x')

@@ -73,7 +73,12 @@ private:
     QWidget *loginScreen() const { return screen("TfrmPassword"); }
     QWidget *changeScreen() const { return screen("TfrmCambiaPassword"); }
     QLineEdit *loginField() const { return child<QLineEdit>(loginScreen(), "txtPassword"); }
-    void typeLogin(const QString &text) { QTest::keyClicks(loginField(), text); }
+    // Each character as a key with its text, accented ones included.
+    void typeLogin(const QString &text)
+    {
+        for (QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, loginField(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     void openChange();
     void fillChange(const QString &oldPassword, const QString &newPassword, const QString &confirmation);
     QString storedPassword() const
@@ -165,6 +170,7 @@ void TestPasswordScreens::login_data()
     QTest::newRow("upper case") << "BERGAMOTTOLINO" << true;
     QTest::newRow("mixed case with blanks") << "  BergamottoLino  " << true;
     QTest::newRow("wrong") << "bergamotto" << false;
+    QTest::newRow("dotless i is no I") << QString::fromUtf8("bergamottolıno") << false;
 }
 
 void TestPasswordScreens::login()

@@ -6,6 +6,8 @@
 #include "tables/tfrmiban.h"
 #include "tables/tfrmpartitaiva.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +72,8 @@ private slots:
     void verdicts();
     void typedTextTidied_data();
     void typedTextTidied();
+    void pastedTextObeysTheField_data();
+    void pastedTextObeysTheField();
     void digitsOnlyFields_data();
     void digitsOnlyFields();
     void enterMovesToControlla_data();
@@ -145,6 +149,10 @@ void TestCheckDialogs::verdicts_data()
     QTest::newRow("cf last letter changed") << "TfrmCodFisc" << "RSSMRA85T10A562T" << "warning" << kCfWrong << true;
     QTest::newRow("cf 15 characters") << "TfrmCodFisc" << "RSSMRA85T10A562" << "warning" << kCfLength << false;
     QTest::newRow("cf empty") << "TfrmCodFisc" << "" << "warning" << kCfLength << false;
+    // Only a to z are upper-cased: a dotless i is no I.
+    QTest::newRow("cf with I") << "TfrmCodFisc" << "vrdlgi70m15f205k" << "information" << kCfValid << true;
+    QTest::newRow("cf with dotless i") << "TfrmCodFisc" << QString::fromUtf8("vrdlgı70m15f205k") << "warning" << kCfWrong
+                                       << true;
 
     QTest::newRow("vat office 015") << "TfrmPartitaIva" << "00743110157" << "information"
                                     << kVatValid + "E' stato rilasciato dall'Ufficio IVA del Comune di Milano 1." << true;
@@ -196,6 +204,10 @@ void TestCheckDialogs::verdicts_data()
                                         << true;
     QTest::newRow("iban 27 with a blank, checked on 26") << "TfrmIban" << "IT90 X054281110100000012345" << "information"
                                                          << kIbanValid << true;
+    QTest::newRow("iban with IBAN inside") << "TfrmIban" << "IT30X0542811101IBAN00001234" << "information"
+                                           << kIbanValid << true;
+    QTest::newRow("iban with dotless i") << "TfrmIban" << QString::fromUtf8("IT30X0542811101ıBAN00001234") << "warning"
+                                         << kIbanWrong << true;
     QTest::newRow("iban 27 with a blank, 26 wrong") << "TfrmIban" << "IT60 X054281110100000012345" << "warning"
                                                     << kIbanWrong << true;
     QTest::newRow("iban symbol") << "TfrmIban" << "IT60X05428111010000001234-6" << "warning" << kIbanWrong << true;
@@ -234,6 +246,9 @@ void TestCheckDialogs::typedTextTidied_data()
     QTest::newRow("tax code trimmed") << "TfrmCodFisc" << " rss " << "RSS";
     QTest::newRow("IBAN upper-cased") << "TfrmIban" << "it60x05" << "IT60X05";
     QTest::newRow("card trimmed") << "TfrmCarta" << " 4111 " << "4111";
+    // Only a to z are upper-cased.
+    QTest::newRow("tax code dotless i kept") << "TfrmCodFisc" << QString::fromUtf8("vrdlgı") << QString::fromUtf8("VRDLGı");
+    QTest::newRow("IBAN accented letter kept") << "TfrmIban" << QString::fromUtf8("ità") << QString::fromUtf8("ITà");
 }
 
 void TestCheckDialogs::typedTextTidied()
@@ -244,7 +259,34 @@ void TestCheckDialogs::typedTextTidied()
 
     auto dlg = makeCheck(screen);
     dlg->show();
-    QTest::keyClicks(dlg->field(), typed);
+    // Each character as a key with its text, accented ones included.
+    for (QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, dlg->field(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(dlg->field()->text(), shown);
+}
+
+void TestCheckDialogs::pastedTextObeysTheField_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("VAT number with letters and blanks") << "TfrmPartitaIva" << "IT 0074311 0157" << "00743110157";
+    QTest::newRow("card with separators") << "TfrmCarta" << "4111-1111 1111.1111" << "4111111111111111";
+    QTest::newRow("tax code in lower case") << "TfrmCodFisc" << " rssmra85t10a562s\n" << "RSSMRA85T10A562S";
+    QTest::newRow("IBAN keeps inner blanks") << "TfrmIban" << "it60 x05" << "IT60 X05";
+}
+
+void TestCheckDialogs::pastedTextObeysTheField()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+
+    auto dlg = makeCheck(screen);
+    dlg->show();
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(dlg->field(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(dlg->field()->text(), shown);
 }
 

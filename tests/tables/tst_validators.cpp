@@ -206,6 +206,10 @@ void TestValidators::iban_data()
     QTest::newRow("with blanks") << "IT60 X054 2811 1010 0000 0123 456" << true;
     QTest::newRow("27 characters with a blank") << "IT60X054281110 000000123456" << false;
     QTest::newRow("with the word IBAN") << "IBAN IT60X0542811101000000123456" << true;
+    // The word is removed only in front: an account number may hold it.
+    QTest::newRow("IBAN inside the account number") << "IT30X0542811101IBAN00001234" << true;
+    QTest::newRow("IBAN in front and inside") << "IBAN IT30X0542811101IBAN00001234" << true;
+    QTest::newRow("dotless i is no I") << QString::fromUtf8("IT30X0542811101ıBAN00001234") << false;
     QTest::newRow("last digit changed") << "IT60X0542811101000000123457" << false;
     QTest::newRow("check digits changed") << "IT61X0542811101000000123456" << false;
     QTest::newRow("CIN letter changed") << "IT60Y0542811101000000123456" << false;
