@@ -1,7 +1,7 @@
 #include "access/passwordfile.h"
 #include "storage/inifile.h"
+#include "support/filebytes.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -12,19 +12,6 @@ namespace {
 
 // "BERGAMOTTOLINO" enciphered, worked out by hand from the cipher's rule.
 const QString kInitialStored = QStringLiteral("55869ECF99C707045E48E85B5618");
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -61,17 +48,17 @@ void TestPasswordFile::initialFile()
 {
     QVERIFY(PasswordFile::createInitial(m_file));
     QCOMPARE(IniFile::readString(m_file, QStringLiteral("Accesso"), QStringLiteral("Valore")), kInitialStored);
-    const QByteArray bytes = readFile(m_file);
+    const QByteArray bytes = readFileBytes(m_file);
     QVERIFY2(bytes.contains("[Accesso]"), bytes.constData());
     QVERIFY2(bytes.contains("Valore=" + kInitialStored.toLatin1()), bytes.constData());
 }
 
 void TestPasswordFile::initialFileNeverReplaced()
 {
-    writeFile(m_file, "[Accesso]\r\nValore=479D97E469B0F23D\r\n");
-    const QByteArray before = readFile(m_file);
+    writeFileBytes(m_file, "[Accesso]\r\nValore=479D97E469B0F23D\r\n");
+    const QByteArray before = readFileBytes(m_file);
     QVERIFY(PasswordFile::createInitial(m_file));
-    QCOMPARE(readFile(m_file), before);
+    QCOMPARE(readFileBytes(m_file), before);
     QCOMPARE(PasswordFile::readStored(m_file).value_or(QString()), QStringLiteral("PASSWORD"));
 }
 
@@ -133,7 +120,7 @@ void TestPasswordFile::login()
     QFETCH(QString, typed);
     QFETCH(LoginResult, result);
     if (!file.isEmpty())
-        writeFile(m_file, file);
+        writeFileBytes(m_file, file);
     QCOMPARE(PasswordFile::checkLogin(m_file, typed), result);
 }
 
@@ -196,14 +183,14 @@ void TestPasswordFile::afterChangeOldRefused()
 void TestPasswordFile::writeFailureReported()
 {
     // A stored value that cannot be deciphered stops the change.
-    writeFile(m_file, "[Accesso]\r\nValore=XYZ1\r\n");
+    writeFileBytes(m_file, "[Accesso]\r\nValore=XYZ1\r\n");
     QCOMPARE(PasswordFile::change(m_file, QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")),
              ChangeResult::Failed);
-    QCOMPARE(readFile(m_file), QByteArray("[Accesso]\r\nValore=XYZ1\r\n"));
+    QCOMPARE(readFileBytes(m_file), QByteArray("[Accesso]\r\nValore=XYZ1\r\n"));
 
     // A file standing where the program folder should be: the empty stored
     // password matches an empty old one, and the write fails.
-    writeFile(m_dir->filePath(QStringLiteral("folder")), "not a folder");
+    writeFileBytes(m_dir->filePath(QStringLiteral("folder")), "not a folder");
     const QString inside = m_dir->filePath(QStringLiteral("folder/unins000.dll"));
     QCOMPARE(PasswordFile::change(inside, QString(), QStringLiteral("b"), QStringLiteral("b")), ChangeResult::Failed);
     QString error;

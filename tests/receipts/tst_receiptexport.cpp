@@ -2,6 +2,7 @@
 #include "receipts/receiptexport.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,6 @@ void appendReceipt(const QString &path, const Fields &fields)
     file.openOrCreate(path);
     file.append(record.bytes());
     file.close();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The header row of the receipts export as the file must hold it.
@@ -178,17 +173,17 @@ void TestReceiptExport::toolWritesTheSameFile()
 
     // Without -o the file goes next to the archive, under the screen's name.
     QCOMPARE(QProcess::execute(QStringLiteral(OSTELIO_TOOL), {QStringLiteral("export"), path}), 0);
-    QCOMPARE(readFile(dir.filePath(QStringLiteral("Archivio_Ricevute.xls"))), expected);
+    QCOMPARE(readFileBytes(dir.filePath(QStringLiteral("Archivio_Ricevute.xls"))), expected);
 
     const QString out = dir.filePath(QStringLiteral("altro.xls"));
     QCOMPARE(QProcess::execute(QStringLiteral(OSTELIO_TOOL), {QStringLiteral("export"), path, QStringLiteral("-o"), out}), 0);
-    QCOMPARE(readFile(out), expected);
+    QCOMPARE(readFileBytes(out), expected);
 
     // An empty archive: the header and ten empty rows, as on screen.
     const QString empty = dir.filePath(QStringLiteral("2023.ric"));
     QFile(empty).open(QIODevice::WriteOnly);
     QCOMPARE(QProcess::execute(QStringLiteral(OSTELIO_TOOL), {QStringLiteral("export"), empty, QStringLiteral("-o"), out}), 0);
-    QVERIFY(readFile(out).endsWith(emptyRow().repeated(10) + kTail));
+    QVERIFY(readFileBytes(out).endsWith(emptyRow().repeated(10) + kTail));
 }
 
 void TestReceiptExport::toolFailures_data()

@@ -3,6 +3,7 @@
 #include "receipts/receiptlists.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,11 +182,7 @@ void TestReceiptLists::damagedLengthBytesAreClamped()
     bad[cliente.offset] = char(200); // beyond the capacity of 50
     const Field &saldata = ReceiptLayout::layout().field(ReceiptLayout::Saldata);
     bad[saldata.offset] = char(255);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bad);
-    f.write("partial record");
-    f.close();
+    QVERIFY(writeFileBytes(path, bad + "partial record"));
 
     SearchCriteria c;
     c.set(ReceiptLayout::Cliente, QStringLiteral("ross"));

@@ -1,6 +1,7 @@
 #include "app/programfolder.h"
 #include "receipts/logo.h"
 #include "receipts/receiptsettings.h"
+#include "support/filebytes.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,17 +19,8 @@ class TstReceiptSettings : public QObject
 private:
     QTemporaryDir *m_dir = nullptr;
 
-    QByteArray settingsBytes() const
-    {
-        QFile f(ReceiptSettings::path());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    void putSettings(const QByteArray &bytes)
-    {
-        QFile f(ReceiptSettings::path());
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
+    QByteArray settingsBytes() const { return readFileBytes(ReceiptSettings::path()); }
+    void putSettings(const QByteArray &bytes) { writeFileBytes(ReceiptSettings::path(), bytes); }
 
 private slots:
     void init()

@@ -2,6 +2,7 @@
 #include "receiptfixture.h"
 
 #include "storage/recordfile.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,12 +10,6 @@
 #include <QStackedWidget>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A field read straight from the stored bytes: the length byte at the
 // field's offset, then that many Windows-1252 bytes. Written apart from the
@@ -154,7 +149,7 @@ private slots:
         QCOMPARE(f.modal->last().text, kUpdated);
         QCOMPARE(f.text("lblPosizione"), QStringLiteral("1"));
         QCOMPARE(QFileInfo(f.archive()).size(), 2982);
-        const QByteArray bytes = fileBytes(f.archive());
+        const QByteArray bytes = readFileBytes(f.archive());
         QCOMPARE(storedField(bytes, 385), QStringLiteral("Rossi Maria"));
         QCOMPARE(storedField(bytes, 2931), QStringLiteral("0,00"));
     }
@@ -181,7 +176,7 @@ private slots:
         f.click(QStringLiteral("cmdSalva"));
         QCOMPARE(f.modal->last().text, kInserted);
 
-        const QByteArray bytes = fileBytes(f.archive());
+        const QByteArray bytes = readFileBytes(f.archive());
         QCOMPARE(bytes.size(), 2982);
         const QList<QPair<int, QString>> expected = {
             {0, "13/2024"}, {31, "1/2/2024"}, {52, QStringLiteral("Albergo Città")}, {218, "BG"},
@@ -307,7 +302,9 @@ private slots:
             QTRY_VERIFY(input->hasFocus());
             QTest::keyClicks(input, text);
         }
-        const QByteArray archiveBefore = fileBytes(f.archive());
+        // Nothing is written: a missing archive stays missing, a stored one keeps its bytes.
+        const bool archiveExisted = QFile::exists(f.archive());
+        const QByteArray archiveBefore = archiveExisted ? readFileBytes(f.archive()) : QByteArray();
         const QStringList totalsBefore = {f.text("txtTotCorrispettivi"), f.text("txtTotTassa"), f.text("txtTotale")};
         f.modal->clear();
 
@@ -317,7 +314,9 @@ private slots:
         QCOMPARE(f.editor->findChild<QStackedWidget *>(QStringLiteral("stkPagine"))->currentIndex(), page);
         QCOMPARE(f.editor->focusWidget(), input);
         QCOMPARE(input->text(), stored ? text : QString(text).replace(u'.', u','));
-        QCOMPARE(fileBytes(f.archive()), archiveBefore);
+        QCOMPARE(QFile::exists(f.archive()), archiveExisted);
+        if (archiveExisted)
+            QCOMPARE(readFileBytes(f.archive()), archiveBefore);
         QCOMPARE(QStringList({f.text("txtTotCorrispettivi"), f.text("txtTotTassa"), f.text("txtTotale")}), totalsBefore);
     }
 
@@ -345,7 +344,7 @@ private slots:
         QTest::keyClicks(input, typed);
         f.click(QStringLiteral("cmdSalva"));
         QCOMPARE(f.modal->messages(), QStringList{kInserted});
-        const QByteArray bytes = fileBytes(f.archive());
+        const QByteArray bytes = readFileBytes(f.archive());
         QCOMPARE(storedField(bytes, 2601), stored);
         QCOMPARE(storedField(bytes, 2920), total);
         QCOMPARE(storedField(bytes, 2968), total);
@@ -470,7 +469,7 @@ private slots:
     {
         fillMinimal();
         f.click(QStringLiteral("cmdSalva"));
-        const QByteArray archive = fileBytes(f.archive());
+        const QByteArray archive = readFileBytes(f.archive());
         QCOMPARE(archive.size(), 2982);
         QVERIFY(QDir(f.folder->path()).mkdir(QStringLiteral("Ostelio.ini")));
         for (int time = 1; time <= 2; ++time) {
@@ -486,7 +485,7 @@ private slots:
             f.openYear(QStringLiteral("2024"));
             QVERIFY(f.editor->isVisible());
         }
-        QCOMPARE(fileBytes(f.archive()), archive);
+        QCOMPARE(readFileBytes(f.archive()), archive);
         f.click(QStringLiteral("cmdPrimo"));
         QCOMPARE(f.text("txtCliente"), QStringLiteral("Rossi Mario"));
     }

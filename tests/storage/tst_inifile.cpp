@@ -1,4 +1,5 @@
 #include "storage/inifile.h"
+#include "support/filebytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,17 +16,8 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 
-    void put(const QByteArray &bytes)
-    {
-        QFile f(m_path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
-    }
-    QByteArray bytes() const
-    {
-        QFile f(m_path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    void put(const QByteArray &bytes) { writeFileBytes(m_path, bytes); }
+    QByteArray bytes() const { return readFileBytes(m_path); }
 
 private slots:
     void init()
