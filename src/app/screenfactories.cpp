@@ -16,8 +16,10 @@
 #include "receipts/tfrmsospese.h"
 #include "receipts/tfrmtrovaricevute.h"
 #include "receipts/tfrmstamparicevuta.h"
+#include "tables/picklist.h"
 #include "tables/tfrmcarta.h"
 #include "tables/tfrmcodfisc.h"
+#include "tables/tfrmcodicicomuni.h"
 #include "tables/tfrmiban.h"
 #include "tables/tfrmpartitaiva.h"
 
@@ -55,6 +57,10 @@ void registerScreenFactories()
     dialog<TfrmPartitaIva>("TfrmPartitaIva");
     dialog<TfrmCarta>("TfrmCarta");
     dialog<TfrmIban>("TfrmIban");
+    dialog<TfrmCodici_Tipo>("TfrmCodici_Tipo");
+    dialog<TfrmCodici_Documenti>("TfrmCodici_Documenti");
+    dialog<TfrmCodici_Stati>("TfrmCodici_Stati");
+    dialog<TfrmCodici_Comuni>("TfrmCodici_Comuni");
     dialog<TfrmGuida>("TfrmGuida");
     dialog<TfrmInfo>("TfrmInfo");
     dialog<TfrmSplash>("TfrmSplash");

@@ -36,6 +36,8 @@ public:
 
     const QString &lastKey() const { return m_lastKey; }
     void reset() { m_lastKey.clear(); }
+    // Puts back a key kept from an earlier find (as find() stored it).
+    void setLastKey(const QString &key) { m_lastKey = key; }
 
 private:
     QString m_lastKey;

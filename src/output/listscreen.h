@@ -107,6 +107,9 @@ public:
 
     // Empties the last search key (and, with the field, txtTrova).
     void resetSearchKey(bool alsoField = true);
+    // Puts back the last search key of an earlier showing of the list, so
+    // that repeating that find moves on from the selected line.
+    void restoreSearchKey(const QString &key) { m_finder.setLastKey(key); }
     const ListFinder &finder() const { return m_finder; }
 
     QListView *list() const { return m_list; }
