@@ -9,6 +9,7 @@
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
 #include "storage/recordscanner.h"
+#include "tables/codetables.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -42,7 +43,11 @@ const char kUsage[] =
     "                                   write the receipt at POSITION (1 = first) of a receipt archive as the\n"
     "                                   receipt PDF of the program, to OUT (default: Ricevuta.pdf in the\n"
     "                                   current folder); the logo is Logo.bmp next to the archive, or the\n"
-    "                                   default logo\n";
+    "                                   default logo\n"
+    "       ostelio-tool codes (types | documents | states | municipalities PROV | provinces)\n"
+    "                                   print the lines of a code table as its pick list shows them; the\n"
+    "                                   municipalities of the province code PROV; for provinces, each code\n"
+    "                                   of the province selector, its label and its list, tab-separated\n";
 
 void say(std::FILE *stream, const QString &line)
 {
@@ -314,6 +319,38 @@ int receiptPdf(const QStringList &arguments, std::FILE *out, std::FILE *err)
     return 0;
 }
 
+int codes(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    const QString list = arguments.value(0);
+    QStringList lines;
+    if (list == u"municipalities" && arguments.size() == 2) {
+        // The province code as the selector offers it: upper case, no blanks.
+        const QString code = arguments.at(1).trimmed().toUpper();
+        if (CodeTables::provinceLabel(code).isEmpty())
+            return fail(err, QStringLiteral("%1: not a province code (ostelio-tool codes provinces lists them)")
+                                 .arg(arguments.at(1)));
+        lines = CodeTables::municipalityLines(code);
+    } else if (arguments.size() != 1) {
+        std::fputs(kUsage, err);
+        return 2;
+    } else if (list == u"types") {
+        lines = CodeTables::lines(CodeTables::Table::GuestTypes);
+    } else if (list == u"documents") {
+        lines = CodeTables::lines(CodeTables::Table::Documents);
+    } else if (list == u"states") {
+        lines = CodeTables::lines(CodeTables::Table::States);
+    } else if (list == u"provinces") {
+        for (const CodeTables::Province &province : CodeTables::provinces())
+            lines.append(province.code + QLatin1Char('\t') + province.label + QLatin1Char('\t') + province.list);
+    } else {
+        std::fputs(kUsage, err);
+        return 2;
+    }
+    for (const QString &line : std::as_const(lines))
+        say(out, line);
+    return 0;
+}
+
 } // namespace
 
 namespace ToolCommands {
@@ -321,6 +358,8 @@ namespace ToolCommands {
 int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
 {
     const QString verb = arguments.value(0);
+    if (verb == u"codes")
+        return codes(arguments.mid(1), out, err);
     if (verb == u"export" && arguments.size() == 4 && arguments.at(2) == u"-o") {
         try {
             return exportArchive(arguments.at(1), arguments.at(3), err);
