@@ -1,0 +1,53 @@
+// Date texts from arbitrary input, on a clock set to a year the input picks:
+// the date check accepts exactly day/month[/year] with one or two digits for
+// day and month and a date that exists, and the date it finds is the one
+// written (two-digit years within the hundred years from fifty years back).
+
+#include "fuzzsupport.h"
+
+#include "app/clock.h"
+#include "text/dates.h"
+
+#include <QRegularExpression>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const int currentYear = 1950 + data[0] % 150;
+    Clock::setOverride(QDateTime(QDate(currentYear, 6, 15), QTime(12, 0)));
+    const QString text = FuzzSupport::textOf(QByteArray(reinterpret_cast<const char *>(data) + 2, qsizetype(size) - 2), data[1]);
+
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && text.at(b).unicode() <= 32)
+        ++b;
+    while (e > b && text.at(e - 1).unicode() <= 32)
+        --e;
+    const QString t = text.mid(b, e - b);
+
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})(?:/([0-9]{1,4}))?$"));
+    const QRegularExpressionMatch match = form.match(t);
+    std::optional<QDate> expected;
+    if (match.hasMatch()) {
+        const QString y = match.captured(3);
+        int year = y.isEmpty() ? currentYear : y.toInt();
+        if (!y.isEmpty() && y.size() <= 2) {
+            year += (currentYear - 50) / 100 * 100;
+            if (year < currentYear - 50)
+                year += 100;
+        }
+        const QDate date(year, match.captured(2).toInt(), match.captured(1).toInt());
+        if (year >= 1 && date.isValid())
+            expected = date;
+    }
+
+    const std::optional<QDate> found = Dates::parse(text);
+    FUZZ_REQUIRE(found == expected, t);
+    FUZZ_REQUIRE(Dates::isValidDate(text) == found.has_value(), t);
+    if (found) {
+        FUZZ_REQUIRE(*found >= QDate(1, 1, 1) && *found <= QDate(9999, 12, 31), t);
+        FUZZ_REQUIRE(Dates::parse(Dates::format(*found)) == found, Dates::format(*found));
+    }
+    return 0;
+}
