@@ -13,6 +13,32 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The power of ten of the first significant digit of a non-zero number
+// written as digits[.digits][e±digits] ("250" → 2, "0.05" → -2, "5e-3" → -3),
+// which tells a value too large for a double from one too small whatever the
+// exponent alone says ("3...3e-2" with 400 digits is large). Exponents beyond
+// a million count as a million.
+long long leadingPower(const std::string &number)
+{
+    const std::size_t e = number.find('e');
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        for (std::size_t i = e + 1; i < number.size(); ++i) {
+            if (number[i] >= '0' && number[i] <= '9')
+                exponent = std::min(exponent * 10 + (number[i] - '0'), 1000000LL);
+        }
+        if (number.compare(e + 1, 1, "-") == 0)
+            exponent = -exponent;
+    }
+    const std::string mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_not_of('0');
+    if (first < point)
+        return static_cast<long long>(point - first) - 1 + exponent;
+    const std::size_t firstDecimal = mantissa.find_first_not_of('0', point + 1);
+    return -static_cast<long long>(firstDecimal - point) + exponent;
+}
+
 } // namespace
 
 namespace Amounts {
@@ -74,7 +100,7 @@ std::optional<double> parse(QStringView text)
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too small to hold reads as zero; too large is no amount.
-        if (!negativeExponent)
+        if (leadingPower(number) > 0)
             return std::nullopt;
         value = 0;
     } else if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {

@@ -34,6 +34,8 @@ private slots:
         QTest::newRow("signed exponent") << "2E+2" << true << 200.0;
         QTest::newRow("exponent after comma") << "5,e1" << true << 50.0;
         QTest::newRow("tiny reads zero") << "1E-400" << true << 0.0;
+        QTest::newRow("tiny with a positive exponent reads zero")
+            << QStringLiteral("0,%1").arg(QString(400, QLatin1Char('0'))) + QStringLiteral("1E2") << true << 0.0;
 
         QTest::newRow("dot") << "12.50" << false << 0.0;
         QTest::newRow("second comma") << "1,2,3" << false << 0.0;
@@ -48,6 +50,7 @@ private slots:
         QTest::newRow("exponent alone") << "E5" << false << 0.0;
         QTest::newRow("two signs") << "--5" << false << 0.0;
         QTest::newRow("too large") << "1E400" << false << 0.0;
+        QTest::newRow("too large with a negative exponent") << QString(400, QLatin1Char('3')) + QStringLiteral("e-2") << false << 0.0;
         QTest::newRow("infinity word") << "inf" << false << 0.0;
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("blanks only") << "   " << false << 0.0;
