@@ -7,6 +7,7 @@
 #include "fuzzsupport.h"
 
 #include "text/amounts.h"
+#include "text/texthelpers.h"
 
 #include <QRegularExpression>
 
@@ -16,17 +17,6 @@
 #include <cstdlib>
 
 namespace {
-
-QString trimmed(const QString &s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b).unicode() <= 32)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 32)
-        --e;
-    return s.mid(b, e - b);
-}
 
 const QRegularExpression &grammar()
 {
@@ -61,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     const QString text = FuzzSupport::textOf(QByteArray(reinterpret_cast<const char *>(data) + 1, qsizetype(size) - 1), data[0]);
-    const QString t = trimmed(text);
+    const QString t = Text::trim(text);
 
     const std::optional<double> value = Amounts::parse(text);
     const bool inGrammar = !t.isEmpty() && grammar().match(t).hasMatch();

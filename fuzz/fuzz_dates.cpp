@@ -7,6 +7,7 @@
 
 #include "app/clock.h"
 #include "text/dates.h"
+#include "text/texthelpers.h"
 
 #include <QRegularExpression>
 
@@ -18,13 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Clock::setOverride(QDateTime(QDate(currentYear, 6, 15), QTime(12, 0)));
     const QString text = FuzzSupport::textOf(QByteArray(reinterpret_cast<const char *>(data) + 2, qsizetype(size) - 2), data[1]);
 
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text.at(b).unicode() <= 32)
-        ++b;
-    while (e > b && text.at(e - 1).unicode() <= 32)
-        --e;
-    const QString t = text.mid(b, e - b);
+    const QString t = Text::trim(text);
 
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,2})/([0-9]{1,2})(?:/([0-9]{1,4}))?$"));
     const QRegularExpressionMatch match = form.match(t);

@@ -7,6 +7,7 @@
 
 #include "storage/ansicodec.h"
 #include "storage/inifile.h"
+#include "text/texthelpers.h"
 
 #include <QList>
 
@@ -15,17 +16,6 @@
 namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
-
-QString trimmed(const QString &s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b).unicode() <= 32)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 32)
-        --e;
-    return s.mid(b, e - b);
-}
 
 // How the file's text is read: UTF-8 with a byte-order mark or when it is
 // valid UTF-8 holding more than ASCII; the ANSI code page otherwise.
@@ -59,7 +49,7 @@ QList<QByteArray> linesOf(QByteArray bytes)
 // characters the file's encoding holds.
 bool usableName(const QString &name, bool isKey, bool utf8)
 {
-    const QString t = trimmed(name);
+    const QString t = Text::trim(name);
     if (t.isEmpty() || t.contains(QLatin1Char('\n')) || t.contains(QLatin1Char('\r')))
         return false;
     if (isKey && (t.contains(QLatin1Char('=')) || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('['))))
@@ -130,14 +120,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString line = value;
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));
     line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QString expected = trimmed(utf8 ? QString::fromUtf8(line.toUtf8()) : AnsiCodec::decode(AnsiCodec::encode(line)));
+    const QString expected = Text::trim(utf8 ? QString::fromUtf8(line.toUtf8()) : AnsiCodec::decode(AnsiCodec::encode(line)));
     const QString readBack = IniFile::readString(path, section, key);
     FUZZ_REQUIRE(readBack == expected, QStringLiteral("[%1] %2 = \"%3\", read \"%4\"").arg(section, key, expected, readBack));
 
     for (qsizetype i = 0; i < watched.size(); ++i) {
         const auto &[s, k] = watched.at(i);
-        if (trimmed(s).compare(trimmed(section), Qt::CaseInsensitive) == 0
-            && trimmed(k).compare(trimmed(key), Qt::CaseInsensitive) == 0)
+        if (Text::trim(s).compare(Text::trim(section), Qt::CaseInsensitive) == 0
+            && Text::trim(k).compare(Text::trim(key), Qt::CaseInsensitive) == 0)
             continue;
         FUZZ_REQUIRE(IniFile::readString(path, s, k, QStringLiteral("\x01missing")) == before.at(i),
                      QStringLiteral("[%1] %2 kept").arg(s, k));

@@ -9,21 +9,11 @@
 
 #include "output/spreadsheetexport.h"
 #include "storage/ansicodec.h"
+#include "text/texthelpers.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
-
-QString trimmed(const QString &s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b).unicode() <= 32)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 32)
-        --e;
-    return s.mid(b, e - b);
-}
 
 // Walks through the file, failing at the first piece out of place.
 class Reader
@@ -86,7 +76,7 @@ private:
 // The cell shows the value trimmed, each character as it is or as "?".
 void checkCell(const QString &shown, const QString &value)
 {
-    const QList<uint> wanted = trimmed(value).toUcs4();
+    const QList<uint> wanted = Text::trim(value).toUcs4();
     const QList<uint> got = shown.toUcs4();
     FUZZ_REQUIRE(got.size() == wanted.size(), value + QStringLiteral(" shown as ") + shown);
     for (qsizetype i = 0; i < got.size(); ++i) {

@@ -1,7 +1,10 @@
 #include "fuzzsupport.h"
 
 #include "storage/ansicodec.h"
+#include "storage/customerlayout.h"
 #include "storage/layouts.h"
+#include "storage/pricelistlayout.h"
+#include "storage/receiptlayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,11 +47,17 @@ QByteArray readFile(const QString &path)
 const std::vector<RecordKind> &recordKinds()
 {
     static const std::vector<RecordKind> kinds = [] {
+        const QStringList names = {*ReceiptLayout::archiveFileName(u"2024"), CustomerLayout::fileName(),
+                                   PriceListLayout::fileName()};
         std::vector<RecordKind> found;
-        for (const char *name : {"2024.ric", "Clienti.pro", "Magazzino.pro"}) {
-            const QString fileName = QString::fromLatin1(name);
-            if (const RecordLayout *layout = layoutForFile(fileName))
-                found.push_back({fileName, layout});
+        for (const RecordLayout *layout : recordLayouts()) {
+            QString fileName;
+            for (const QString &name : names) {
+                if (layoutForFile(name) == layout)
+                    fileName = name;
+            }
+            require(!fileName.isEmpty(), "every record layout has a file name here", layout->kind());
+            found.push_back({fileName, layout});
         }
         return found;
     }();

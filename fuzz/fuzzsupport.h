@@ -27,9 +27,8 @@ struct RecordKind
     QString fileName;
     const RecordLayout *layout;
 };
-// Every kind of record file the storage recognises among the program's
-// archives: a yearly receipt archive, the guest register and the price list.
-// A kind joins as soon as the storage knows its file name.
+// Every record layout the storage knows, each with the name of a file of
+// its kind: a yearly receipt archive, the guest register, the price list.
 const std::vector<RecordKind> &recordKinds();
 
 // Input bytes as a text, in one of the ways a text reaches the program:

@@ -3,10 +3,12 @@
 # UndefinedBehaviorSanitizer) in ./build-fuzz and runs each in turn over its
 # corpus, stopping at the first crash, leak or undefined behaviour.
 #
-#   bash scripts/fuzz.sh [SECONDS]   each target for SECONDS (default 60)
-#   bash scripts/fuzz.sh --runs N    each target for N runs
-#   bash scripts/fuzz.sh --replay    each target once over its seeds and kept inputs
+#   bash scripts/fuzz.sh [SECONDS] [TARGET...]   each target for SECONDS (default 60)
+#   bash scripts/fuzz.sh --runs N [TARGET...]    each target for N runs
+#   bash scripts/fuzz.sh --replay [TARGET...]    each target once over its seeds and kept inputs
 #
+# TARGETs (fuzz_records, fuzz_amounts, ...) run in the order given; with none,
+# every target runs.
 # The corpus of a target is its hand-written seeds (fuzz/corpus/TARGET, and the
 # record files made from fuzz/seeds/*.jsonl), the inputs that once broke it
 # (fuzz/regressions/TARGET, kept as regression cases) and what earlier runs
@@ -18,11 +20,11 @@ build="$here/build-fuzz"
 
 limit=(-max_total_time=60)
 case "${1:-}" in
-  '') ;;
-  --runs) limit=(-runs="${2:?--runs takes a number}") ;;
-  --replay) limit=(-runs=0) ;;
-  *[!0-9]*) echo "usage: bash scripts/fuzz.sh [SECONDS | --runs N | --replay]" >&2; exit 2 ;;
-  *) limit=(-max_total_time="$1") ;;
+  --runs) limit=(-runs="${2:?--runs takes a number}"); shift 2 ;;
+  --replay) limit=(-runs=0); shift ;;
+  ''|fuzz_*) ;;
+  *[!0-9]*) echo "usage: bash scripts/fuzz.sh [SECONDS | --runs N | --replay] [TARGET...]" >&2; exit 2 ;;
+  *) limit=(-max_total_time="$1"); shift ;;
 esac
 
 # clang and its libFuzzer come with the project's packages.
@@ -35,25 +37,33 @@ done
 
 launcher=()
 if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache); fi
+# Optimised a little, with line numbers for the stack traces: quick to build.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DOSTELIO_FUZZ=ON "${launcher[@]}" >/dev/null
 nice cmake --build "$build" --target ostelio_fuzzers --parallel "$(nproc)"
 
-# Record files made from the hand-written seed records, whole and damaged:
-# a partial record at the end, a length byte beyond its field's capacity.
+# Record files: the archives of each kind written byte for byte for the
+# tests, and those made from the hand-written seed records; each whole and
+# damaged (a partial record at the end, a length byte beyond its field's
+# capacity).
 seeds="$build/seeds"
 rm -rf "$seeds"
 mkdir -p "$seeds/records"
+cp "$here"/tests/fixtures/*.ric "$here"/tests/fixtures/*.pro "$seeds/records/" 2>/dev/null || true
 for jsonl in "$here"/fuzz/seeds/*.jsonl; do
   name="$(basename "$jsonl" .jsonl)"
   work="$(mktemp -d)"
   if "$build/bin/ostelio-tool" append "$work/$name" < "$jsonl" 2>/dev/null; then
-    cp "$work/$name" "$seeds/records/$name"
-    { cat "$work/$name"; head -c 700 "$work/$name"; } > "$seeds/records/$name.partial"
-    { printf '\377'; tail -c +2 "$work/$name"; } > "$seeds/records/$name.overlong"
+    cp "$work/$name" "$seeds/records/$name.seed"
     cp "$jsonl" "$seeds/records/$name.jsonl"
   fi
   rm -rf "$work"
+done
+for file in "$seeds"/records/*.ric "$seeds"/records/*.pro "$seeds"/records/*.seed; do
+  [ -f "$file" ] || continue
+  { cat "$file"; head -c 700 "$file"; } > "$file.partial"
+  { printf '\377'; tail -c +2 "$file"; } > "$file.overlong"
 done
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
@@ -61,8 +71,13 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 mkdir -p "$build/artifacts"
 status=0
 summary=()
-for exe in "$build"/fuzzers/fuzz_*; do
-  target="$(basename "$exe")"
+targets=("$@")
+if [ ${#targets[@]} -eq 0 ]; then
+  for exe in "$build"/fuzzers/fuzz_*; do targets+=("$(basename "$exe")"); done
+fi
+for target in "${targets[@]}"; do
+  exe="$build/fuzzers/$target"
+  [ -x "$exe" ] || { echo "no fuzz target $target" >&2; exit 2; }
   corpus=("$build/corpus/$target")
   mkdir -p "$build/corpus/$target"
   for dir in "$here/fuzz/corpus/$target" "$here/fuzz/regressions/$target"; do
@@ -70,7 +85,7 @@ for exe in "$build"/fuzzers/fuzz_*; do
   done
   maxlen=4096
   case "$target" in
-    fuzz_records|fuzz_tool_files) corpus+=("$seeds/records"); maxlen=20000 ;;
+    fuzz_records|fuzz_tool_files) corpus+=("$seeds/records"); maxlen=24000 ;;
     fuzz_tool_append) corpus+=("$seeds/records") ;;
   esac
   log="$build/artifacts/$target.log"

@@ -1,7 +1,10 @@
 #include "settingssteps.h"
 
+#include "storage/customerlayout.h"
 #include "storage/inifile.h"
 #include "storage/layouts.h"
+#include "storage/pricelistlayout.h"
+#include "storage/receiptlayout.h"
 #include "support/filebytes.h"
 
 #include <QDir>
@@ -34,15 +37,9 @@ int killsWanted()
     return n > 0 ? n : 40;
 }
 
-// The kinds of record file the storage knows by their file names.
-QList<std::pair<QString, const RecordLayout *>> recordKinds()
+QByteArray fileOrNothing(const QString &path)
 {
-    QList<std::pair<QString, const RecordLayout *>> kinds;
-    for (const char *name : {"2024.ric", "Clienti.pro", "Magazzino.pro"}) {
-        if (const RecordLayout *layout = layoutForFile(QString::fromLatin1(name)))
-            kinds.append({QString::fromLatin1(name), layout});
-    }
-    return kinds;
+    return QFileInfo::exists(path) ? readFileBytes(path) : QByteArray();
 }
 
 // Record number i of a test: every field filled, each of a length of its own
@@ -100,10 +97,19 @@ private slots:
 
 void TstKillDuringSave::appendsSurviveKills_data()
 {
+    // Every record layout the storage knows, by the name of a file of its kind.
     QTest::addColumn<QString>("fileName");
-    const auto kinds = recordKinds();
-    for (const auto &[name, layout] : kinds)
-        QTest::newRow(qPrintable(name)) << name;
+    const QStringList names = {*ReceiptLayout::archiveFileName(u"2024"), CustomerLayout::fileName(),
+                               PriceListLayout::fileName()};
+    for (const RecordLayout *layout : recordLayouts()) {
+        QString fileName;
+        for (const QString &name : names) {
+            if (layoutForFile(name) == layout)
+                fileName = name;
+        }
+        QVERIFY2(!fileName.isEmpty(), qPrintable(QStringLiteral("no file name for the layout %1").arg(layout->kind())));
+        QTest::newRow(qPrintable(fileName)) << fileName;
+    }
 }
 
 void TstKillDuringSave::appendsSurviveKills()
@@ -128,7 +134,7 @@ void TstKillDuringSave::appendsSurviveKills()
         // Now and then the archive ends in a partial record, as after a
         // power cut: the next append writes over it.
         if (rounds % 10 == 0) {
-            QByteArray bytes = readFileBytes(path);
+            QByteArray bytes = fileOrNothing(path);
             bytes += QByteArray(1 + int(random.bounded(size - 1)), char(random.bounded(256)));
             QVERIFY(writeFileBytes(path, bytes));
             ++tornTails;
@@ -171,7 +177,7 @@ void TstKillDuringSave::appendsSurviveKills()
         }
 
         // Whole records that were sent, each once, then at most a partial one.
-        const QByteArray bytes = readFileBytes(path);
+        const QByteArray bytes = fileOrNothing(path);
         QSet<int> stored;
         for (qsizetype at = 0; at + size <= bytes.size(); at += size) {
             const auto found = sent.constFind(bytes.mid(at, size));
@@ -227,7 +233,7 @@ void TstKillDuringSave::settingsFileIsOldOrNew()
         // next step leaves on its way, key by key.
         replayUpTo(lastDone + 1);
         const qsizetype from = lastDone < 0 ? 0 : stepEnd.at(lastDone);
-        const QByteArray bytes = QFileInfo::exists(path) ? readFileBytes(path) : QByteArray();
+        const QByteArray bytes = fileOrNothing(path);
         bool known = false;
         for (qsizetype k = from; k <= stepEnd.at(lastDone + 1) && !known; ++k)
             known = states.at(k) == bytes;
