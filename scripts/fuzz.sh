@@ -13,7 +13,8 @@
 # record files made from fuzz/seeds/*.jsonl), the inputs that once broke it
 # (fuzz/regressions/TARGET, kept as regression cases) and what earlier runs
 # found (build-fuzz/corpus/TARGET). A failing input is written to
-# build-fuzz/artifacts/. The runs are niced: the machine stays usable.
+# build-fuzz/artifacts/, each run's logs to a folder of its own in
+# build-fuzz/logs/. The runs are niced: the machine stays usable.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$here/build-fuzz"
@@ -68,7 +69,8 @@ done
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-mkdir -p "$build/artifacts"
+logs="$build/logs/$(date +%Y%m%d-%H%M%S)-$$"
+mkdir -p "$build/artifacts" "$logs"
 status=0
 summary=()
 targets=("$@")
@@ -88,7 +90,7 @@ for target in "${targets[@]}"; do
     fuzz_records|fuzz_tool_files) corpus+=("$seeds/records"); maxlen=24000 ;;
     fuzz_tool_append) corpus+=("$seeds/records") ;;
   esac
-  log="$build/artifacts/$target.log"
+  log="$logs/$target.log"
   echo "== $target"
   start=$SECONDS
   if nice -n 10 "$exe" "${limit[@]}" -max_len=$maxlen -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
