@@ -1,3 +1,4 @@
+#include "app/programlook.h"
 #include "app/screens.h"
 
 #include <QApplication>
@@ -9,6 +10,9 @@ int main(int argc, char *argv[])
     // The launcher ends the program itself; hiding the last window while
     // passing control must not.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts in Italian, Enter on focused buttons, the focus mark and
+    // windows kept within the screen, before the first screen is made.
+    ProgramLook::install(&app);
     Screens screens;
     screens.start();
     return QApplication::exec();

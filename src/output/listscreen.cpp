@@ -5,6 +5,7 @@
 #include "output/reportoutput.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,11 +17,71 @@
 
 #include <exception>
 
+namespace {
+
+// Room beside the text of a line: the margins the list draws the text with
+// and its focus frame.
+constexpr int kLineMargin = 16;
+
+} // namespace
+
 ListLinesModel::ListLinesModel(int itemWidth, QObject *parent)
     : QAbstractListModel(parent)
     , m_font(lineFont())
-    , m_itemSize(itemWidth, QFontMetrics(m_font).height() + 2)
+    , m_minimumWidth(itemWidth)
 {
+    resetMetrics();
+}
+
+void ListLinesModel::setMetricsDevice(const QPaintDevice *device)
+{
+    m_device = device;
+    resetMetrics();
+    measureFrom(0);
+}
+
+void ListLinesModel::resetMetrics()
+{
+    m_latinAdvance.fill(-1);
+    m_otherAdvance.clear();
+    m_widest = 0;
+    const QFontMetricsF metrics = m_device ? QFontMetricsF(m_font, m_device) : QFontMetricsF(m_font);
+    m_itemSize = QSize(m_minimumWidth, qCeil(metrics.height()) + 2);
+}
+
+qreal ListLinesModel::charAdvance(QChar c)
+{
+    const char16_t code = c.unicode();
+    if (code < 256 && m_latinAdvance[code] >= 0)
+        return m_latinAdvance[code];
+    if (code >= 256) {
+        const auto it = m_otherAdvance.constFind(code);
+        if (it != m_otherAdvance.constEnd())
+            return *it;
+    }
+    const QFontMetricsF metrics = m_device ? QFontMetricsF(m_font, m_device) : QFontMetricsF(m_font);
+    const qreal advance = metrics.horizontalAdvance(c);
+    if (code < 256)
+        m_latinAdvance[code] = advance;
+    else
+        m_otherAdvance.insert(code, advance);
+    return advance;
+}
+
+qreal ListLinesModel::lineAdvance(const QString &line)
+{
+    qreal sum = 0;
+    for (QChar c : line)
+        sum += charAdvance(c);
+    return sum;
+}
+
+// Widens the lines to the widest of those from the given row on.
+void ListLinesModel::measureFrom(qsizetype first)
+{
+    for (qsizetype row = first; row < m_lines.size(); ++row)
+        m_widest = std::max(m_widest, lineAdvance(m_lines.at(row)));
+    m_itemSize.setWidth(std::max(m_minimumWidth, qCeil(m_widest) + kLineMargin));
 }
 
 QFont ListLinesModel::lineFont()
@@ -58,15 +119,23 @@ void ListLinesModel::setLines(const QStringList &lines)
 {
     beginResetModel();
     m_lines = lines;
+    m_widest = 0;
+    measureFrom(0);
     endResetModel();
 }
 
 void ListLinesModel::addLine(const QString &line)
 {
     const int row = static_cast<int>(m_lines.size());
+    const int width = m_itemSize.width();
     beginInsertRows(QModelIndex(), row, row);
     m_lines.append(line);
+    measureFrom(row);
     endInsertRows();
+    if (m_itemSize.width() != width) { // every line widens: the list lays them out again
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+    }
 }
 
 void ListLinesModel::clear()
@@ -110,6 +179,7 @@ ListScreen::ListScreen(const QString &name, const ListScreenOptions &options, QW
     m_search->setFont(searchFont);
 
     m_list->setModel(m_model);
+    m_model->setMetricsDevice(m_list->viewport());
     m_list->setUniformItemSizes(true);
     m_list->setLayoutMode(QListView::SinglePass);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -245,18 +315,4 @@ bool ListScreen::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return DialogScreen::eventFilter(watched, event);
-}
-
-void ListScreen::keyPressEvent(QKeyEvent *event)
-{
-    // Enter on a focused command presses it, as on any button of the program.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (auto *button = qobject_cast<QPushButton *>(focusWidget())) {
-            button->click();
-            return;
-        }
-        event->accept();
-        return;
-    }
-    DialogScreen::keyPressEvent(event);
 }

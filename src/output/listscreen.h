@@ -5,8 +5,11 @@
 #include "output/listlines.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QFont>
 #include <QStringList>
+
+#include <array>
 
 class QHBoxLayout;
 class QLabel;
@@ -17,12 +20,22 @@ class QVBoxLayout;
 
 // The lines of a list screen: plain text lines in the list-line font,
 // "Courier New" 12 pt black, all of one size, so a list of 100,000 lines
-// scrolls as quickly as one of ten.
+// scrolls as quickly as one of ten. A line is as wide as the screen asks
+// and never narrower than the widest line drawn in the list-line font on
+// the list's own device, so scrolling to the right end shows every line
+// whole at any screen resolution.
 class ListLinesModel : public QAbstractListModel
 {
     Q_OBJECT
 public:
     explicit ListLinesModel(int itemWidth, QObject *parent = nullptr);
+
+    // The device the lines are drawn on (the list's viewport): its
+    // resolution turns the font's points into pixels. Without one, the
+    // screen's resolution applies.
+    void setMetricsDevice(const QPaintDevice *device);
+    // The width of every line, in the device's pixels.
+    int itemWidth() const { return m_itemSize.width(); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -35,9 +48,21 @@ public:
     static QFont lineFont();
 
 private:
+    // The width of a line in the list-line font: the sum of its characters'
+    // advances, never less than the text as drawn.
+    qreal lineAdvance(const QString &line);
+    qreal charAdvance(QChar c);
+    void measureFrom(qsizetype first);
+    void resetMetrics();
+
     QStringList m_lines;
     QFont m_font;
     QSize m_itemSize;
+    int m_minimumWidth;
+    const QPaintDevice *m_device = nullptr;
+    qreal m_widest = 0;
+    std::array<qreal, 256> m_latinAdvance; // < 0 while not measured
+    QHash<char16_t, qreal> m_otherAdvance;
 };
 
 // What distinguishes one list screen from another.
@@ -45,7 +70,8 @@ struct ListScreenOptions
 {
     // The title printed at the top of the list ("Riepilogo ricevute in archivio").
     QString printTitle;
-    // The width of a line, wider than the box: longer lines scroll sideways.
+    // The least width of a line, wider than the box: longer lines scroll
+    // sideways. A line wider than this in the list's font widens every line.
     int itemWidth = 1400;
     // The help lines lblRigo01, lblRigo02 and lblRigo03 (the third, in crimson
     // under the list, is left out when only two are given).
@@ -131,7 +157,6 @@ protected:
     // A double-click on a line (row >= 0).
     virtual void lineChosen(int row) { Q_UNUSED(row) }
 
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

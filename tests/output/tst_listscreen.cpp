@@ -1,7 +1,10 @@
+#include "app/programlook.h"
 #include "output/listscreen.h"
 #include "support/recordingmodal.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QScrollBar>
 #include <QLineEdit>
@@ -22,7 +25,17 @@ private:
         return o;
     }
 
+    // A receipt line of 150 characters, euro sign and accents included: in
+    // the list font at 12 pt it is wider than the 1400 pixels a receipt list
+    // asks for, even at 96 dpi.
+    static QString receiptLine()
+    {
+        return QStringLiteral("Ric. n. 1234/2024        Data: 15/03/2024  Società Nicolò Bàrberi Ltd.       "
+                              "C.F. BRBNCL80A01H501U  Da: 12/03/2024  A: 15/03/2024  Totale: € 12345,67");
+    }
+
 private slots:
+    void initTestCase() { ProgramLook::installBehaviour(qApp); } // as the program runs
     void init() { m_modal = RecordingModal::install(); }
 
     void controlsCarryTheirNames()
@@ -129,6 +142,52 @@ private slots:
         QCOMPARE(screen.lineCount(), 100000);
         QCOMPARE(screen.line(99999), lines.last());
         QVERIFY(screen.list()->horizontalScrollBar()->maximum() > 0); // long lines scroll sideways
+    }
+
+    void linesAreAsWideAsTheWidestLine_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("96 dpi") << 96;
+        QTest::newRow("144 dpi") << 144;
+    }
+
+    void linesAreAsWideAsTheWidestLine()
+    {
+        QFETCH(int, dpi);
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const qreal drawn = QFontMetricsF(ListLinesModel::lineFont(), &device).horizontalAdvance(receiptLine());
+        QVERIFY2(drawn > 1400, "the line is wider than the width the screen asks for");
+
+        ListLinesModel model(1400);
+        model.setMetricsDevice(&device);
+        model.setLines({QStringLiteral("Ric. n. 1"), receiptLine(), QStringLiteral("Ric. n. 3")});
+        QVERIFY(model.itemWidth() >= drawn);
+        QCOMPARE(model.data(model.index(2), Qt::SizeHintRole).toSize().width(), model.itemWidth());
+
+        // Short lines keep the width the screen asks for; one long line added
+        // widens them all.
+        model.setLines({QStringLiteral("Ric. n. 1")});
+        QCOMPARE(model.itemWidth(), 1400);
+        model.addLine(receiptLine());
+        QVERIFY(model.itemWidth() >= drawn);
+    }
+
+    void scrolledToTheRightEndTheWidestLineIsWhole()
+    {
+        ListScreen screen(QStringLiteral("TfrmSospese"), options());
+        screen.setLines({QStringLiteral("Ric. n. 1"), receiptLine()});
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        QListView *list = screen.list();
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+        const qreal drawn = QFontMetricsF(ListLinesModel::lineFont(), list->viewport()).horizontalAdvance(receiptLine());
+        const QRect item = list->visualRect(list->model()->index(1, 0));
+        QVERIFY2(item.left() + drawn <= list->viewport()->width(),
+                 qPrintable(QStringLiteral("the line ends at %1, the list at %2")
+                                .arg(item.left() + drawn)
+                                .arg(list->viewport()->width())));
     }
 
 private:

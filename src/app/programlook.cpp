@@ -1,0 +1,179 @@
+#include "app/programlook.h"
+
+#include "app/programfolder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOption>
+#include <QTranslator>
+
+#include <algorithm>
+
+namespace {
+
+// The mark of the focused button: the colour of the frame drawn around the
+// edit field that has the focus.
+const QColor kFocusMark(0xFF, 0x8F, 0x00);
+
+// What a window manager usually puts around a window: a title bar and thin
+// borders (the invisible resize borders of some desktops included).
+const QMargins kUsualFrame(8, 32, 8, 8);
+
+bool isEnter(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+           && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+// A command button; check boxes and radio buttons are choices, not commands.
+QAbstractButton *commandButton(QObject *object)
+{
+    auto *button = qobject_cast<QAbstractButton *>(object);
+    if (!button || qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+        return nullptr;
+    return button;
+}
+
+// The rules that hold for every window: Enter on a focused button presses
+// it; a window being shown is kept within its screen.
+class WindowRules : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            auto *key = static_cast<QKeyEvent *>(event);
+            if (!isEnter(key))
+                break;
+            QAbstractButton *button = commandButton(watched);
+            if (!button || !button->isEnabled() || !button->hasFocus())
+                break;
+            if (!key->isAutoRepeat()) // holding Enter presses once
+                button->click();
+            return true;
+        }
+        case QEvent::Show:
+            if (watched->isWidgetType()) {
+                auto *widget = static_cast<QWidget *>(watched);
+                if (widget->isWindow())
+                    ProgramLook::fitToScreen(widget);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+namespace ProgramLook {
+
+QStringList translationFolders()
+{
+    return {QLibraryInfo::path(QLibraryInfo::TranslationsPath), ProgramFolder::file(QStringLiteral("translations"))};
+}
+
+bool loadTranslations(QCoreApplication *app, const QStringList &folders)
+{
+    const QLocale italian(QLocale::Italian, QLocale::Italy);
+    for (const QString &folder : folders) {
+        auto *translator = new QTranslator(app);
+        if (translator->load(italian, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return true;
+        }
+        delete translator;
+    }
+    return false;
+}
+
+void installBehaviour(QApplication *app)
+{
+    QApplication::setStyle(new ProgramStyle);
+    app->installEventFilter(new WindowRules(app));
+}
+
+void install(QApplication *app)
+{
+    loadTranslations(app);
+    installBehaviour(app);
+}
+
+QMargins expectedFrame(const QWidget *window)
+{
+    if (window->windowFlags() & Qt::FramelessWindowHint)
+        return {};
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    const QMargins actual(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                          frame.bottom() - client.bottom());
+    // Before its first showing a window has no frame yet: allow for the usual one.
+    if (actual.isNull())
+        return kUsualFrame;
+    return QMargins(std::max(actual.left(), 0), std::max(actual.top(), 0), std::max(actual.right(), 0),
+                    std::max(actual.bottom(), 0));
+}
+
+void fitToScreen(QWidget *window)
+{
+    if (!window || !window->isWindow())
+        return;
+    if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    switch (window->windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::Desktop:
+        return; // menus, drop-down lists and tips are placed by Qt itself
+    default:
+        break;
+    }
+    QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = expectedFrame(window);
+    const QRect room = area.marginsRemoved(frame);
+    if (room.isEmpty())
+        return;
+
+    QRect client = window->geometry();
+    if (client.width() > room.width() || client.height() > room.height()) {
+        const QSize size = client.size().boundedTo(room.size()).expandedTo(window->minimumSize());
+        client.setSize(size);
+    }
+    client.moveLeft(std::clamp(client.left(), room.left(), std::max(room.left(), room.right() - client.width() + 1)));
+    client.moveTop(std::clamp(client.top(), room.top(), std::max(room.top(), room.bottom() - client.height() + 1)));
+    if (client != window->geometry())
+        window->setGeometry(client);
+}
+
+} // namespace ProgramLook
+
+void ProgramStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element != CE_PushButton || !(option->state & State_HasFocus) || !(option->state & State_Enabled))
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setPen(QPen(kFocusMark, 2));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(QRectF(option->rect).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+    painter->restore();
+}
