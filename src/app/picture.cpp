@@ -1,5 +1,6 @@
 #include "app/picture.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -111,6 +112,21 @@ QPixmap tile(Emblem emblem, int size)
     return pixmap;
 }
 
+namespace {
+QFont captionFont(int pointSize, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    return font;
+}
+} // namespace
+
+int captionWidth(const QString &text, int pointSize, bool bold)
+{
+    return QFontMetrics(captionFont(pointSize, bold)).horizontalAdvance(text) + 2 * pointSize;
+}
+
 QPixmap caption(const QString &text, const QColor &background, const QColor &foreground, int width, int height,
                 int pointSize, bool bold)
 {
@@ -122,10 +138,7 @@ QPixmap caption(const QString &text, const QColor &background, const QColor &for
         p.setPen(QPen(background.darker(130), 1));
         p.drawRoundedRect(QRectF(0.5, 0.5, width - 1, height - 1), height / 4.0, height / 4.0);
     }
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    p.setFont(font);
+    p.setFont(captionFont(pointSize, bold));
     p.setPen(foreground);
     p.drawText(QRect(0, 0, width, height), Qt::AlignCenter | Qt::TextWordWrap, text);
     return pixmap;

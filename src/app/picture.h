@@ -33,6 +33,9 @@ QPixmap tile(Emblem emblem, int size);
 // A caption or button picture: text in a rounded box.
 QPixmap caption(const QString &text, const QColor &background, const QColor &foreground, int width, int height,
                 int pointSize, bool bold);
+// The width a caption picture needs to show its text on one line with some
+// room at both ends.
+int captionWidth(const QString &text, int pointSize, bool bold);
 // The product picture: the name Ostelio with its tagline.
 QPixmap product(int width, int height);
 

@@ -17,6 +17,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QColor kBlue(0x0D, 0x47, 0xA1);
@@ -179,17 +181,19 @@ QWidget *Builder::commandBar()
     auto *bar = panel(QStringLiteral("panComandi"), QString(), screen);
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 4, 6, 4);
-    row->setSpacing(5);
+    row->setSpacing(4);
     for (const Command &c : commands) {
+        // Each picture as wide as its caption: the whole bar fits a screen
+        // 1280 pixels wide.
         const QString label = QString::fromUtf8(c.label);
-        const int width = label.size() <= 2 ? 40 : label.size() <= 4 ? 54 : 80;
+        const int width = std::max(40, Pictures::captionWidth(label, 9, true));
         auto *p = picture(bar, QString::fromLatin1(c.name), Pictures::caption(label, c.color, Qt::white, width, 34, 9, true),
                           QString::fromUtf8(c.hint));
         row->addWidget(p);
         if (qstrcmp(c.name, "cmdSalva") == 0 || qstrcmp(c.name, "cmdSospese") == 0 || qstrcmp(c.name, "cmdImporta") == 0
             || qstrcmp(c.name, "cmdPDF") == 0 || qstrcmp(c.name, "cmdUltimo") == 0 || qstrcmp(c.name, "cmdEsporta") == 0
             || qstrcmp(c.name, "cmdRiepAnnuale") == 0)
-            row->addSpacing(10);
+            row->addSpacing(12);
         if (qstrcmp(c.name, "cmdGuida") == 0)
             row->addStretch();
     }

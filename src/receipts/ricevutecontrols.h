@@ -5,7 +5,7 @@
 class QWidget;
 
 // Builds the controls of the receipt editor with their names, captions,
-// limits, alignments and highlight frames, arranged to fit a 1366 × 768
+// limits, alignments and highlight frames, arranged to fit a 1280 × 720
 // desktop: the command bar, the receipt number and stay, the issuer block,
 // the customer block, the three pages of ten lines, the totals area and the
 // status line panInfo. Commands are pictures carrying their hint in the

@@ -140,7 +140,7 @@ TfrmLogo::TfrmLogo(QWidget *parent)
 void TfrmLogo::setPicture(const QImage &picture)
 {
     m_picture = picture.isNull() ? Logo::defaultLogo() : picture;
-    m_logo->setPixmap(fitted(m_picture, m_logo->size()));
+    m_logo->setPixmap(fitted(m_picture, m_logo->contentsRect().size())); // whole, inside the box's border
 }
 
 void TfrmLogo::showEvent(QShowEvent *event)
