@@ -1,31 +1,53 @@
 #include "output/reportoutput.h"
 
 #include "app/modal.h"
-#include "output/reportrenderer.h"
+#include "output/reportpreview.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+
+#include <algorithm>
 
 namespace {
 
-void setUp(QPrinter &printer, const PreparedReport &prepared)
+QPageLayout::Orientation orientationOf(const PreparedReport &prepared)
 {
-    printer.setFullPage(true); // the painter's origin is the paper's corner, as the layout measures
-    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                      prepared.orientation == Report::Orientation::Landscape ? QPageLayout::Landscape
-                                                                                             : QPageLayout::Portrait,
-                                      QMarginsF(0, 0, 0, 0)));
+    return prepared.orientation == Report::Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-// Draws the pages of the printer's page range.
-bool paint(QPrinter &printer, const PreparedReport &prepared)
+} // namespace
+
+namespace ReportOutput {
+
+void setUpPrinter(QPrinter &printer, const PreparedReport &prepared)
 {
+    printer.setFullPage(true); // the painter's origin is the paper's corner, as the layout measures
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), orientationOf(prepared), QMarginsF(0, 0, 0, 0)));
+}
+
+bool paintPages(QPrinter &printer, const PreparedReport &prepared)
+{
+    // The print dialog may have turned the paper: the report keeps its own
+    // orientation, so that nothing of the page falls off the paper.
+    printer.setFullPage(true);
+    printer.setPageOrientation(orientationOf(prepared));
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
+
+    // A paper smaller than the report's page (another size chosen in the
+    // print dialog) takes the page whole, scaled down.
+    const QSizeF paper = printer.pageLayout().fullRectPixels(printer.resolution()).size();
+    const double toDevice = printer.resolution() / ReportUnits::perInch;
+    const QSizeF page(prepared.pageWidth * toDevice, prepared.pageHeight * toDevice);
+    double fit = 1.0;
+    if (page.width() > 0 && page.height() > 0)
+        fit = std::min({1.0, paper.width() / page.width(), paper.height() / page.height()});
+    if (fit < 1.0)
+        painter.scale(fit, fit);
+
     const int count = static_cast<int>(prepared.pages.size());
     int from = 1;
     int to = count;
@@ -43,34 +65,27 @@ bool paint(QPrinter &printer, const PreparedReport &prepared)
     return painter.end();
 }
 
-} // namespace
-
-namespace ReportOutput {
-
-bool print(QWidget *parent, const Report &report)
+bool print(QWidget *parent, const PreparedReport &prepared)
 {
-    const PreparedReport prepared = ReportRenderer::prepare(report);
     QPrinter printer(QPrinter::HighResolution);
-    setUp(printer, prepared);
+    setUpPrinter(printer, prepared);
     printer.setFromTo(0, 0);
     if (!Modal::instance().printDialog(parent, &printer))
         return false;
-    if (!paint(printer, prepared))
+    if (!paintPages(printer, prepared))
         throw ReportError(QStringLiteral("Impossibile stampare sulla stampante %1.").arg(printer.printerName()));
     return true;
 }
 
+bool print(QWidget *parent, const Report &report)
+{
+    return print(parent, ReportRenderer::prepare(report));
+}
+
 void preview(QWidget *parent, const Report &report)
 {
-    const PreparedReport prepared = ReportRenderer::prepare(report);
-    QPrinter printer(QPrinter::HighResolution);
-    setUp(printer, prepared);
-    QPrintPreviewDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Anteprima di stampa"));
-    dialog.resize(1100, 800);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                     [&prepared](QPrinter *target) { paint(*target, prepared); });
-    Modal::instance().runDialog(&dialog);
+    ReportPreview window(ReportRenderer::prepare(report), parent);
+    Modal::instance().runDialog(&window);
 }
 
 } // namespace ReportOutput

@@ -56,9 +56,11 @@ QString RecordingModal::openFileName(QWidget *, const QString &title, const QStr
     return m_files.isEmpty() ? QString() : m_files.dequeue();
 }
 
-bool RecordingModal::printDialog(QWidget *, QPrinter *)
+bool RecordingModal::printDialog(QWidget *, QPrinter *printer)
 {
     m_events.append({QStringLiteral("print"), {}, {}});
+    if (!m_printChoices.isEmpty())
+        m_printChoices.dequeue()(printer);
     return m_prints.isEmpty() ? false : m_prints.dequeue();
 }
 

@@ -38,6 +38,9 @@ public:
     void answerInput(std::optional<QString> text) { m_inputs.enqueue(std::move(text)); }
     void answerOpenFile(const QString &path) { m_files.enqueue(path); }
     void answerPrint(bool print) { m_prints.enqueue(print); }
+    // Runs when the print dialog would be shown, on its printer: what the
+    // user chooses there (another paper, a turned page, a PDF file).
+    void onPrint(std::function<void(QPrinter *)> choices) { m_printChoices.enqueue(std::move(choices)); }
     // Runs when a program dialog would be shown modally; the dialog is alive
     // (shown, not modal) during the call and destroyed after it.
     void onDialog(std::function<void(QDialog *)> handler) { m_dialogs.enqueue(std::move(handler)); }
@@ -66,5 +69,6 @@ private:
     QQueue<std::optional<QString>> m_inputs;
     QQueue<QString> m_files;
     QQueue<bool> m_prints;
+    QQueue<std::function<void(QPrinter *)>> m_printChoices;
     QQueue<std::function<void(QDialog *)>> m_dialogs;
 };
