@@ -267,13 +267,19 @@ GuideTopic summaries()
             "delle ricevute con i pulsanti M (riepilogo mensile), T (riepilogo trimestrale) e A (riepilogo "
             "annuale).",
 
-            "Nel riepilogo mensile si sceglie il mese e in quello trimestrale il trimestre; il riepilogo annuale "
-            "considera tutto l'anno dell'archivio aperto. Il pulsante Visualizza mostra l'elenco delle ricevute "
-            "del periodo con il totale incassato, il totale delle ricevute saldate e quello delle ricevute ancora "
-            "da saldare.",
+            "Nel riepilogo mensile si sceglie il mese e in quello trimestrale il trimestre, poi si preme il "
+            "pulsante Visualizza; il riepilogo annuale considera tutto l'anno dell'archivio aperto e compare "
+            "subito. L'elenco ha una riga per ogni ricevuta emessa nel periodo, saldata o no, con il numero, la "
+            "data, il Cliente, il codice fiscale, le date di arrivo e di partenza e il totale dei corrispettivi.",
+
+            "Sotto l'elenco sono indicati il numero delle ricevute e quattro totali del periodo: il totale dei "
+            "corrispettivi (la somma degli importi dei prodotti e servizi), gli acconti, il totale della tassa di "
+            "soggiorno e il totale saldato. Anche le ricevute non ancora saldate rientrano nei totali: per "
+            "conoscerle si usa il riepilogo delle ricevute non saldate.",
 
             "Il pulsante Trova cerca un testo nell'elenco, per esempio un numero di ricevuta o il nome di un "
-            "Cliente. Il pulsante Stampa riepilogo stampa l'elenco visualizzato.",
+            "Cliente; premendolo di nuovo si passa alla riga successiva che lo contiene. Il pulsante Stampa "
+            "riepilogo stampa l'elenco seguito dai quattro totali.",
         });
 }
 

@@ -4,6 +4,7 @@
 #include "app/maker.h"
 #include "app/programfolder.h"
 #include "app/screens.h"
+#include "receipts/periodsummary.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
 
@@ -79,6 +80,16 @@ private slots:
         m_modal->onDialog([&](QDialog *dialog) { title = dialog->findChild<QLabel *>(QStringLiteral("lblTitolo"))->text(); });
         Screens::instance().openDialog(QStringLiteral("TfrmGuida"), launcher());
         QCOMPARE(title, QStringLiteral("Argomento della guida."));
+    }
+
+    // The summaries' topic tells of the four totals the summary screens show.
+    void summariesTopicNamesTheTotalsShown()
+    {
+        const QString text = GuideTopics::summaries().text.toLower();
+        for (const QString &caption : PeriodSummary::totalCaptions()) {
+            const QString total = caption.toLower().remove(QLatin1Char(':')).section(QLatin1Char(' '), -1);
+            QVERIFY2(text.contains(total), qPrintable(caption));
+        }
     }
 
     void manualLinkOpensTheManualEvenInAFolderWithBlanks()
