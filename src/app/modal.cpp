@@ -83,6 +83,9 @@ QString QtModal::openFileName(QWidget *parent, const QString &title, const QStri
 {
     QFileDialog dialog(parent, title, folder, filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    // Names only, as a list: the detailed view writes dates and sizes in the
+    // machine's own language.
+    dialog.setViewMode(QFileDialog::List);
     dialog.setDefaultSuffix(defaultSuffix);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};

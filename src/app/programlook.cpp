@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLibraryInfo>
@@ -78,6 +79,52 @@ protected:
     }
 };
 
+// The few texts of Qt's print and file dialogs that Qt's own Italian
+// catalogue leaves in English.
+class ItalianSupplement : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation, int n) const override
+    {
+        Q_UNUSED(disambiguation)
+        Q_UNUSED(n)
+        struct Text
+        {
+            const char *context;
+            const char *source;
+            const char *italian;
+        };
+        static const Text texts[] = {
+            {"QPrintSettingsOutput", "Pages", "Pagine"},
+            {"QPrintSettingsOutput", "Double Sided Printing", "Stampa fronte/retro"},
+            {"QPrintSettingsOutput", "Off", "No"},
+            {"QPrintSettingsOutput", "Long side binding", "Rilegatura sul lato lungo"},
+            {"QPrintSettingsOutput", "Short side binding", "Rilegatura sul lato corto"},
+            {"QPrintSettingsOutput",
+             "Specify pages or ranges separated by commas. Ranges are specified by two numbers separated by a hyphen. "
+             "E.g: 3,5-7,9 prints pages 3, 5, 6, 7 and 9.",
+             "Indicare le pagine o gli intervalli separati da virgole; un intervallo è dato da due numeri separati "
+             "da un trattino. Per esempio 3,5-7,9 stampa le pagine 3, 5, 6, 7 e 9."},
+            {"QPrintPropertiesWidget", "Advanced", "Avanzate"},
+            {"QPrintPropertiesWidget", "There are conflicts in some options. Please fix them.",
+             "Alcune opzioni sono in conflitto tra loro: correggerle per proseguire."},
+            {"QAbstractFileIconProvider", "Drive", "Unità"},
+            {"QAbstractFileIconProvider", "Folder", "Cartella"},
+        };
+        if (!context || !sourceText)
+            return {};
+        for (const Text &text : texts) {
+            if (qstrcmp(text.context, context) == 0 && qstrcmp(text.source, sourceText) == 0)
+                return QString::fromUtf8(text.italian);
+        }
+        return {};
+    }
+
+    bool isEmpty() const override { return false; }
+};
+
 } // namespace
 
 namespace ProgramLook {
@@ -89,6 +136,7 @@ QStringList translationFolders()
 
 bool loadTranslations(QCoreApplication *app, const QStringList &folders)
 {
+    QCoreApplication::installTranslator(new ItalianSupplement(app));
     const QLocale italian(QLocale::Italian, QLocale::Italy);
     for (const QString &folder : folders) {
         auto *translator = new QTranslator(app);
@@ -154,8 +202,13 @@ void fitToScreen(QWidget *window)
     QRect client = window->geometry();
     if (client.width() > room.width() || client.height() > room.height()) {
         const QSize size = client.size().boundedTo(room.size()).expandedTo(window->minimumSize());
+        window->resize(size);
         client.setSize(size);
     }
+    // A dialog not placed by the program is centred over its caller by Qt
+    // as it is shown, and kept on the screen: its size is what matters.
+    if (qobject_cast<QDialog *>(window) && !window->testAttribute(Qt::WA_Moved))
+        return;
     client.moveLeft(std::clamp(client.left(), room.left(), std::max(room.left(), room.right() - client.width() + 1)));
     client.moveTop(std::clamp(client.top(), room.top(), std::max(room.top(), room.bottom() - client.height() + 1)));
     if (client != window->geometry())

@@ -23,8 +23,10 @@ namespace ProgramLook {
 QStringList translationFolders();
 
 // Loads Qt's Italian translations (the "qtbase" catalogue: widgets, dialogs,
-// printing) from the first folder that has them. False when none was found:
-// the program then runs all the same, with Qt's own English texts.
+// printing) from the first folder that has them, with the program's own
+// Italian for the few texts of the print and file dialogs the catalogue
+// lacks. False when the catalogue was not found: the program then runs all
+// the same, with Qt's own English texts.
 bool loadTranslations(QCoreApplication *app, const QStringList &folders = translationFolders());
 
 // Installs the key handling, the focus mark and the window placement.
@@ -37,10 +39,11 @@ void install(QApplication *app);
 // title bar and the borders.
 QMargins expectedFrame(const QWidget *window);
 
-// Moves a window and, where it is larger, shrinks it (never below its
-// minimum size) so that it lies, frame included, within the available area
-// of its screen. Maximised and full-screen windows are left to the window
-// manager.
+// Shrinks a window where it is larger (never below its minimum size) and
+// moves it so that it lies, frame included, within the available area of its
+// screen. A dialog the program has not placed is only shrunk: Qt centres it
+// over its caller on the screen as it is shown. Maximised and full-screen
+// windows are left to the window manager.
 void fitToScreen(QWidget *window);
 
 } // namespace ProgramLook

@@ -3,6 +3,7 @@
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
 #include "app/modal.h"
+#include "app/picture.h"
 #include "receipts/receipteditorlink.h"
 #include "receipts/receiptlistpanel.h"
 #include "storage/fieldcodec.h"
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 #include <QVBoxLayout>
 
 using namespace PeriodSummary;
@@ -32,6 +32,12 @@ ListScreenOptions summaryOptions()
     options.enterMovesToFind = false;
     options.emptyListKind = MessageKind::Information;
     return options;
+}
+
+// The program's own help picture: the platform may have no help icon to give.
+QIcon helpIcon()
+{
+    return QIcon(Pictures::badge(QStringLiteral("?"), QColor(0x0D, 0x47, 0xA1), 18));
 }
 
 QPushButton *command(QWidget *parent, const char *name, const QString &text)
@@ -90,7 +96,7 @@ PeriodSummaryScreen::PeriodSummaryScreen(const QString &name, Period period, QWi
         close->setText(QStringLiteral("Esci"));
     }
     auto *help = command(m_resultPanel, "imgGuida", QStringLiteral("Guida"));
-    help->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    help->setIcon(helpIcon());
     commandRow()->insertWidget(0, help);
     connect(help, &QPushButton::clicked, this, &PeriodSummaryScreen::openGuide);
 
@@ -119,9 +125,9 @@ PeriodSummaryScreen::PeriodSummaryScreen(const QString &name, Period period, QWi
         m_year->setFont(bold);
         auto *visualizza = command(m_selectionPanel, "btnVisualizza", QStringLiteral("Visualizza"));
         auto *esci = command(m_selectionPanel, "icoEsci", QStringLiteral("Esci"));
-        esci->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+        esci->setIcon(QIcon(Pictures::badge(QStringLiteral("×"), QColor(0xC6, 0x28, 0x28), 18)));
         auto *guida = command(m_selectionPanel, "icoGuida", QStringLiteral("Guida"));
-        guida->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+        guida->setIcon(helpIcon());
         prompt->setAlignment(Qt::AlignCenter);
         auto *choiceRow = new QHBoxLayout;
         choiceRow->addStretch();

@@ -3,9 +3,13 @@
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
 
+#include <QAbstractFileIconProvider>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +19,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -71,6 +77,7 @@ private slots:
 
     void windowsOpenWithinTheScreen_data();
     void windowsOpenWithinTheScreen();
+    void dialogsOpenCentredOverTheirCaller();
 };
 
 void TestProgramLook::initTestCase()
@@ -103,9 +110,9 @@ void TestProgramLook::qtTextsAreItalian()
     // The context menu of every edit field.
     QLineEdit edit(QStringLiteral("Rossi"));
     std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
-    const QStringList texts = actionTexts(menu.get());
+    const QStringList menuTexts = actionTexts(menu.get());
     for (const QString &expected : {QStringLiteral("Taglia"), QStringLiteral("Copia"), QStringLiteral("Incolla")})
-        QVERIFY2(texts.contains(expected), qPrintable(texts.join(QLatin1String(", "))));
+        QVERIFY2(menuTexts.contains(expected), qPrintable(menuTexts.join(QLatin1String(", "))));
 
     // The file-open dialog of the logo and the print dialog.
     QFileDialog files(nullptr, QStringLiteral("Selezionare il logo"));
@@ -115,6 +122,26 @@ void TestProgramLook::qtTextsAreItalian()
     QPrinter printer;
     QPrintDialog print(&printer);
     QCOMPARE(print.windowTitle(), QStringLiteral("Stampa"));
+    QTemporaryDir folder;
+    QCOMPARE(QAbstractFileIconProvider().type(QFileInfo(folder.path())), QStringLiteral("Cartella"));
+
+    // The texts of the print dialog that Qt's catalogue leaves in English.
+    QStringList texts;
+    for (const QWidget *w : print.findChildren<QWidget *>()) {
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            texts << shown(button->text()) << button->toolTip();
+        else if (const auto *label = qobject_cast<const QLabel *>(w))
+            texts << shown(label->text());
+        else if (const auto *group = qobject_cast<const QGroupBox *>(w))
+            texts << group->title();
+        else if (const auto *tabs = qobject_cast<const QTabWidget *>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                texts << shown(tabs->tabText(i));
+        }
+    }
+    for (const char *english : {"Pages", "Off", "Double Sided Printing", "Long side binding", "Short side binding"})
+        QVERIFY2(!texts.contains(QString::fromLatin1(english)), english);
+    QVERIFY(texts.contains(QStringLiteral("Stampa fronte/retro")));
 }
 
 void TestProgramLook::enterOnAFocusedButtonPressesIt_data()
@@ -209,6 +236,30 @@ void TestProgramLook::windowsOpenWithinTheScreen()
                             .arg(dialog.y())
                             .arg(dialog.width())
                             .arg(dialog.height())));
+}
+
+// A message box or a dialog of the program is centred over the screen that
+// opened it, as Qt places it; a too tall one is shrunk first.
+void TestProgramLook::dialogsOpenCentredOverTheirCaller()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget caller;
+    caller.setGeometry(area.adjusted(100, 100, -100, -100));
+    caller.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&caller));
+    for (const QSize &size : {QSize(300, 120), area.size() + QSize(0, 100)}) {
+        QDialog dialog(&caller);
+        auto *layout = new QHBoxLayout(&dialog);
+        layout->addWidget(new QLabel(QStringLiteral("Si vuole esportare i dati adesso?"), &dialog));
+        dialog.resize(size);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(area.contains(dialog.geometry().marginsAdded(ProgramLook::expectedFrame(&dialog))));
+        if (size.height() < area.height()) {
+            QVERIFY2((dialog.geometry().center() - caller.geometry().center()).manhattanLength() < 20,
+                     qPrintable(QStringLiteral("the dialog at %1,%2").arg(dialog.x()).arg(dialog.y())));
+        }
+    }
 }
 
 QTEST_MAIN(TestProgramLook)

@@ -32,7 +32,8 @@ const QSize kDesktop(1280, 720);
 // What a window keeps of that desktop once a taskbar (40 pixels) and its
 // own title bar (30 pixels) have their share: a maximised screen must fit.
 const QSize kMaximisedClient(1280, 650);
-// What the window manager puts around a window that is not maximised.
+// What a window manager usually puts around a window that is not maximised:
+// its size must leave room for it.
 const QMargins kFrame(8, 32, 8, 8);
 const QRect kFreeDesktop(0, 0, 1280, 680); // the desktop less the taskbar
 
@@ -166,7 +167,7 @@ QStringList faultsOfWindow(QWidget *window, bool maximised)
                           .arg(kMaximisedClient.width())
                           .arg(kMaximisedClient.height());
     } else {
-        const QRect framed = window->geometry().marginsAdded(kFrame);
+        const QRect framed = window->frameGeometry();
         const QSize room = kFreeDesktop.size().shrunkBy(kFrame);
         if (window->width() > room.width() || window->height() > room.height())
             faults << QStringLiteral("the window is %1×%2, the desktop has room for %3×%4")
@@ -309,7 +310,7 @@ int main(int argc, char *argv[])
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return 1;
-    file.write(R"({"windowFrameMargins": false, "screens": [{"name": "desktop", "x": 0, "y": 0,
+    file.write(R"({"windowFrameMargins": true, "screens": [{"name": "desktop", "x": 0, "y": 0,
                "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
