@@ -222,10 +222,18 @@ void ReportPreview::goToPage(int page)
 
 void ReportPreview::toggleFullScreen(bool on)
 {
-    if (on)
+    // The whole screen even where no window manager makes windows full
+    // screen; back to where it was after.
+    if (on) {
+        m_normalGeometry = geometry();
+        if (QScreen *screen = this->screen())
+            setGeometry(screen->geometry());
         showFullScreen();
-    else
+    } else {
         showNormal();
+        if (m_normalGeometry.isValid())
+            setGeometry(m_normalGeometry);
+    }
 }
 
 void ReportPreview::printReport()

@@ -61,5 +61,6 @@ private:
     QSpinBox *m_page;
     QLabel *m_pageCount;
     QAction *m_fullScreen = nullptr;
+    QRect m_normalGeometry;
     bool m_sized = false;
 };

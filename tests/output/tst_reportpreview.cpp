@@ -142,11 +142,14 @@ private slots:
         ReportPreview preview(receipt());
         preview.show();
         QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        const QRect normal = preview.geometry();
         trigger(preview, "actSchermoIntero");
         QTRY_VERIFY(preview.windowState() & Qt::WindowFullScreen);
+        QCOMPARE(preview.geometry(), preview.screen()->geometry());
         QTest::keyClick(&preview, Qt::Key_Escape); // leaves the full screen, the preview stays
         QTRY_VERIFY(!(preview.windowState() & Qt::WindowFullScreen));
         QVERIFY(preview.isVisible());
+        QTRY_COMPARE(preview.geometry(), normal);
     }
 
     void opensWithinTheScreen()
