@@ -3,7 +3,6 @@
 #include "storage/receiptlayout.h"
 #include "storage/recordscanner.h"
 #include "text/amounts.h"
-#include "text/texthelpers.h"
 
 namespace IncomeChart {
 
@@ -28,41 +27,36 @@ const std::array<Month, MonthCount> &months()
 
 Result build(const QString &path, const QString &year, bool createIfMissing)
 {
+    using namespace ReceiptFigures;
     Result result;
-    result.totals.fill(QStringLiteral("0"));
     std::array<double, MonthCount> sums{};
-    const QString wanted = Text::trim(year);
+    const int wanted = yearOf(year);
 
     RecordScanner scan(ReceiptLayout::layout());
     scan.open(path, createIfMissing);
     while (scan.next()) {
-        // The date of issue padded with blanks, so that a short or empty
-        // date gives empty parts rather than a shorter text.
-        const QString date = Text::trim(scan.text(ReceiptLayout::Data)) + QString(10, QLatin1Char(' '));
-        const QString month = Text::trim(date.mid(3, 2));
-        const QString dateYear = Text::trim(date.mid(6, 4));
-        if (dateYear != wanted || month.size() != 2 || !Text::allDigits(month))
+        const char *record = scan.data();
+        const IssueDate issued = issueDate(record, wanted);
+        if (issued.state == DateState::Unreadable) {
+            result.unreadable.append(unreadable(record, scan.index() + 1, ReceiptLayout::Data));
             continue;
-        const int m = month.toInt();
-        if (m < 1 || m > MonthCount)
-            continue;
-        const QString total = Text::trim(scan.text(ReceiptLayout::TotCorrispettivi));
-        double amount = 0;
-        if (!total.isEmpty()) {
-            const std::optional<double> parsed = Amounts::parse(total);
-            if (!parsed) {
-                result.complete = false;
-                result.stoppedAt = scan.index() + 1;
-                return result;
-            }
-            amount = *parsed;
         }
-        sums[m - 1] += amount;
-        result.totals[m - 1] = Amounts::format(sums[m - 1]);
+        if (issued.state == DateState::Empty || wanted == 0 || issued.year != wanted)
+            continue;
+        const std::optional<double> total = amount(record, ReceiptLayout::TotCorrispettivi);
+        if (!total) {
+            result.unreadable.append(unreadable(record, scan.index() + 1, ReceiptLayout::TotCorrispettivi));
+            continue;
+        }
+        sums[size_t(issued.month - 1)] += *total;
     }
-    // Each month's total to whole euros, halves up.
-    for (QString &total : result.totals)
-        total = Amounts::format(Amounts::round(Amounts::parse(total).value_or(0), 0));
+    result.complete = result.unreadable.isEmpty();
+    // Each month's total to whole euros, halves up, from the sum as the month
+    // label holds it (15 significant digits, without binary noise).
+    for (int m = 0; m < MonthCount; ++m) {
+        const double held = Amounts::parse(Amounts::format(sums[size_t(m)])).value_or(0);
+        result.totals[size_t(m)] = result.complete ? Amounts::format(Amounts::round(held, 0)) : QString();
+    }
     return result;
 }
 

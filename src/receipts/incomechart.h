@@ -1,5 +1,7 @@
 #pragma once
 
+#include "receipts/receiptfigures.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -28,19 +30,20 @@ const std::array<Month, MonthCount> &months();
 struct Result
 {
     // The month totals as text with the decimal comma, January first: whole
-    // euros once the archive has been read to the end.
+    // euros. Empty when the reading is not complete.
     std::array<QString, MonthCount> totals;
-    // False when a receipt's line total could not be read as an amount: the
-    // reading stopped there and the totals are the running sums so far.
+    // False when a receipt's date, or the line total of a receipt of the
+    // year, cannot be read: no month total is given, since it could leave
+    // that receipt out.
     bool complete = true;
-    qint64 stoppedAt = 0; // the 1-based position of that receipt
+    QList<ReceiptFigures::Unreadable> unreadable; // in file order
 };
 
 // Reads the archive at 'path' for the year 'year' (the year field's text,
-// trimmed here). A receipt counts when its date of issue, trimmed, has a
-// month "01" to "12" in characters 4-5 and the year in characters 7-10; an
-// empty line total counts as zero. Opens or creates the archive; throws
-// StorageError when it cannot be read.
+// trimmed here). A receipt counts in the month of its date of issue as the
+// date check reads it ("5/3/2024" and "05/03/24" are March 2024), the year
+// of the chart standing for the current year of a short form. Opens or
+// creates the archive; throws StorageError when it cannot be read.
 Result build(const QString &path, const QString &year, bool createIfMissing = true);
 
 // The value of a month total text (0 for a text that is no amount).

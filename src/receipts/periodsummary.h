@@ -1,5 +1,7 @@
 #pragma once
 
+#include "receipts/receiptfigures.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,16 +34,14 @@ struct Result
     QStringList lines;   // one per receipt of the period, file order
     QList<qint64> positions;
     std::array<double, TotalCount> sums{};
-    // The four total labels as the screen shows them: "€ 12,50" when the
-    // summary is complete; when it stopped, the running sums as they were
-    // last shown ("0,00" for a sum not yet reached).
+    // The four total labels as the screen shows them: "€ 12,50", or
+    // "non disponibile" when the summary is not complete.
     std::array<QString, TotalCount> totals;
-    // False when the summary stopped at a receipt of the period whose amount
-    // cannot be read as a number; the lines and sums are those up to and
-    // including that receipt's line.
+    // False when a receipt's date, or an amount of a receipt of the period,
+    // cannot be read: every other receipt of the period is still listed, but
+    // no total is given, since it would leave that receipt out.
     bool complete = true;
-    qint64 stoppedAt = 0; // position of that receipt
-    int badField = -1;    // receipt field of that amount
+    QList<ReceiptFigures::Unreadable> unreadable; // in file order
 
     // "Il presente riepilogo contiene N ricevute."
     QString countLine() const;
@@ -50,9 +50,9 @@ struct Result
 // The heading of a summary.
 QString heading(const Request &request);
 
-// True when an issue date (as read from the archive) falls in the period: its
-// characters 4-5 are the month and 7-10 (trimmed) the year, the date being
-// followed by blanks when shorter.
+// True when an issue date (as stored in the archive) falls in the period:
+// the date as the date check reads it, a short form taken in the year of the
+// request ("5/3/2016" and "05/03/16" are in March 2016).
 bool inPeriod(const QString &date, const Request &request);
 
 // Builds a summary over an archive. Throws StorageError when the archive

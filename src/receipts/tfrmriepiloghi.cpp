@@ -187,13 +187,15 @@ void PeriodSummaryScreen::buildSummary()
     setLines(result.lines);
     for (int t = 0; t < TotalCount; ++t)
         m_totals[t]->setText(result.totals[t]);
-    if (!result.complete)
-        return; // stopped at an amount that cannot be read: no count, no change of panel
     m_countLine->setText(result.countLine());
     if (m_selectionPanel)
         m_selectionPanel->hide();
     m_resultPanel->show();
     searchField()->setFocus();
+    // Every receipt of the period is listed; the totals are not shown when a
+    // receipt's date or amount cannot be read, and the warning says which.
+    if (!result.complete)
+        Modal::warning(this, ReceiptFigures::summaryWarning(result.unreadable));
 }
 
 QString PeriodSummaryScreen::printTitle() const

@@ -260,10 +260,16 @@ void TfrmStatistiche::buildChart()
         Modal::error(this, archiveAccessMessage());
         return;
     }
+    if (!result.complete) {
+        // A receipt that cannot be read: no month total and no chart.
+        for (QLabel *total : std::as_const(m_monthTotals))
+            total->clear();
+        Modal::warning(this, ReceiptFigures::chartWarning(result.unreadable));
+        m_year->setFocus();
+        return;
+    }
     for (int m = 0; m < IncomeChart::MonthCount; ++m)
         m_monthTotals.at(m)->setText(result.totals[size_t(m)]);
-    if (!result.complete)
-        return; // a line total that is no amount: the chart is not shown
 
     QList<IncomeChartPainter::Point> points;
     for (int m = 0; m < IncomeChart::MonthCount; ++m) {

@@ -1,16 +1,63 @@
 #include "text/dates.h"
 
 #include "app/clock.h"
-#include "text/texthelpers.h"
 
 namespace {
 
-// The number of a part of one to 'maxDigits' digits, or -1.
-int number(const QString &part, int maxDigits)
+// The date check over any kind of character (QChar or a stored byte),
+// without building strings: the receipts' summaries read every date of an
+// archive through it.
+template<class Char> std::optional<Dates::DayMonthYear> readDate(const Char *text, qsizetype size, int currentYear)
 {
-    if (part.isEmpty() || part.size() > maxDigits || !Text::allDigits(part))
-        return -1;
-    return part.toInt();
+    const auto code = [text](qsizetype i) { return static_cast<unsigned>(text[i]); };
+    qsizetype begin = 0;
+    qsizetype end = size;
+    while (begin < end && code(begin) <= 32)
+        ++begin;
+    while (end > begin && code(end - 1) <= 32)
+        --end;
+
+    // Up to three parts of digits separated by "/": day, month, year.
+    int values[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int parts = 1;
+    for (qsizetype i = begin; i < end; ++i) {
+        const unsigned c = code(i);
+        if (c == '/') {
+            if (++parts > 3)
+                return std::nullopt;
+        } else if (c >= '0' && c <= '9') {
+            const int p = parts - 1;
+            if (++digits[p] > (p == 2 ? 4 : 2))
+                return std::nullopt;
+            values[p] = values[p] * 10 + int(c - '0');
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (parts < 2)
+        return std::nullopt;
+    for (int p = 0; p < parts; ++p) {
+        if (digits[p] == 0)
+            return std::nullopt;
+    }
+
+    int year = currentYear;
+    if (parts == 3) {
+        year = values[2];
+        if (digits[2] <= 2) {
+            // The hundred years starting fifty years before the current one.
+            const int first = currentYear - 50;
+            year += first - first % 100;
+            if (year < first)
+                year += 100;
+        }
+    }
+    if (year < 1)
+        return std::nullopt;
+    if (!QDate::isValid(year, values[1], values[0]))
+        return std::nullopt;
+    return Dates::DayMonthYear{values[0], values[1], year};
 }
 
 } // namespace
@@ -37,35 +84,20 @@ QString yearText()
 
 std::optional<QDate> parse(const QString &text)
 {
-    const QStringList parts = Text::trim(text).split(QLatin1Char('/'));
-    if (parts.size() < 2 || parts.size() > 3)
-        return std::nullopt;
-    const int day = number(parts.at(0), 2);
-    const int month = number(parts.at(1), 2);
-    if (day < 0 || month < 0)
-        return std::nullopt;
+    return parse(QStringView(text), Clock::today().year());
+}
 
-    const int currentYear = Clock::today().year();
-    int year = currentYear;
-    if (parts.size() == 3) {
-        const QString &y = parts.at(2);
-        year = number(y, 4);
-        if (year < 0)
-            return std::nullopt;
-        if (y.size() <= 2) {
-            // The hundred years starting fifty years before this one.
-            const int first = currentYear - 50;
-            year += first - first % 100;
-            if (year < first)
-                year += 100;
-        }
-    }
-    if (year < 1)
+std::optional<QDate> parse(QStringView text, int currentYear)
+{
+    const std::optional<DayMonthYear> date = readDate(text.utf16(), text.size(), currentYear);
+    if (!date)
         return std::nullopt;
-    const QDate date(year, month, day);
-    if (!date.isValid())
-        return std::nullopt;
-    return date;
+    return QDate(date->year, date->month, date->day);
+}
+
+std::optional<DayMonthYear> parseStored(QByteArrayView bytes, int currentYear)
+{
+    return readDate(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), currentYear);
 }
 
 bool isValidDate(const QString &text)

@@ -56,4 +56,14 @@ bool allDigits(QStringView text)
     return true;
 }
 
+QString blankControls(QStringView text)
+{
+    QString out = text.toString();
+    for (QChar &c : out) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return out;
+}
+
 } // namespace Text

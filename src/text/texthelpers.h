@@ -21,6 +21,11 @@ QString lowerAZ(QStringView text);
 QString leftPart(QStringView text, qsizetype k);
 QString rightPart(QStringView text, qsizetype k);
 
+// The text with every control character (NUL, line breaks, tabs and the
+// like) replaced by a blank: a damaged record's bytes must never reach a
+// text file the program writes.
+QString blankControls(QStringView text);
+
 // True when every character is one of "0" to "9"; the empty text counts.
 bool allDigits(QStringView text);
 

@@ -254,17 +254,20 @@ int summary(const QStringList &arguments, std::FILE *out, std::FILE *err)
     say(out, QStringLiteral("Tipologia riepilogo: ") + result.heading);
     for (const QString &line : result.lines)
         say(out, line);
-    if (result.complete)
-        say(out, result.countLine());
+    say(out, result.countLine());
     for (int t = 0; t < PeriodSummary::TotalCount; ++t)
         say(out, PeriodSummary::totalCaptions()[t] + QLatin1Char(' ') + result.totals[t]);
-    if (!result.complete) {
-        fail(err, QStringLiteral("the summary stops at position %1: its %2 cannot be read as an amount")
-                      .arg(result.stoppedAt)
-                      .arg(ReceiptLayout::layout().field(result.badField).name));
-        return 1;
+    if (result.complete)
+        return 0;
+    // As the screens warn: every receipt whose date or amount cannot be read.
+    for (const ReceiptFigures::Unreadable &item : result.unreadable) {
+        const QString what = item.field == ReceiptLayout::Data ? QStringLiteral("a date") : QStringLiteral("an amount");
+        say(err, QStringLiteral("ostelio-tool: position %1 (receipt \"%2\"), %3: \"%4\" cannot be read as %5")
+                     .arg(item.position)
+                     .arg(item.number, ReceiptLayout::layout().field(item.field).name, item.text, what));
     }
-    return 0;
+    say(err, QStringLiteral("ostelio-tool: the summary gives no totals"));
+    return 1;
 }
 
 int exportArchive(const QString &file, QString target, std::FILE *err)

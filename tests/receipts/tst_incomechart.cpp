@@ -59,7 +59,8 @@ class TestIncomeChart : public QObject
 private slots:
     void monthTotals_data();
     void monthTotals();
-    void unreadableAmountStops();
+    void unreadableFiguresGiveNoTotals_data();
+    void unreadableFiguresGiveNoTotals();
     void missingArchiveGivesZeros();
     void twelveColoursDrawn_data();
     void twelveColoursDrawn();
@@ -87,18 +88,20 @@ void TestIncomeChart::monthTotals_data()
     QTest::newRow("another year's receipt is not counted")
         << Receipts{{"05/03/2023", "500,00"}, {"05/03/2024", "20,00"}, {"05/03/2025", "7,00"}} << otherYear;
 
-    QTest::newRow("dates without a month of the year are passed over")
-        << Receipts{{"", "5,00"}, {"5/3/2024", "6,00"}, {"01/13/2024", "7,00"}, {"01/00/2024", "8,00"},
-                    {"01/ab/2024", "9,00"}, {"01/03/24", "10,00"}}
-        << zeros();
+    // Short forms count in their month, read in the chart's year.
+    QStringList shortDates = zeros();
+    shortDates[2] = QStringLiteral("27");
+    shortDates[11] = QStringLiteral("9");
+    QTest::newRow("short dates count in their month")
+        << Receipts{{"", "5,00"}, {"5/3/2024", "6,00"}, {"05/03/24", "10,00"}, {"5/3", "11,00"},
+                    {"31/12/24", "9,00"}, {"31/12/23", "100,00"}}
+        << shortDates;
 
     QStringList all = zeros();
     all[0] = QStringLiteral("100");
     all[11] = QStringLiteral("1251");
-    all[7] = QStringLiteral("0");
-    QTest::newRow("every month apart, empty total counts as nothing")
-        << Receipts{{"31/12/2024", "1250,25"}, {"02/01/2024", "99,9999"}, {" 15/12/2024 ", "0,50"},
-                    {"15/08/2024", ""}}
+    QTest::newRow("every month apart")
+        << Receipts{{"31/12/2024", "1250,25"}, {"02/01/2024", "99,9999"}, {" 15/12/2024 ", "0,50"}}
         << all;
 }
 
@@ -112,16 +115,40 @@ void TestIncomeChart::monthTotals()
     QCOMPARE(totals(result), expected);
 }
 
-void TestIncomeChart::unreadableAmountStops()
+void TestIncomeChart::unreadableFiguresGiveNoTotals_data()
 {
+    QTest::addColumn<Receipts>("receipts");
+    QTest::addColumn<QList<qint64>>("positions");
+    QTest::addColumn<QList<int>>("fields");
+
+    QTest::newRow("amount with a dot")
+        << Receipts{{"01/01/2024", "5,25"}, {"01/02/2024", "1.50"}, {"01/03/2024", "7,00"}}
+        << QList<qint64>{2} << QList<int>{ReceiptLayout::TotCorrispettivi};
+    QTest::newRow("empty line total")
+        << Receipts{{"15/08/2024", ""}, {"01/03/2024", "7,00"}} << QList<qint64>{1}
+        << QList<int>{ReceiptLayout::TotCorrispettivi};
+    QTest::newRow("a date that names no day")
+        << Receipts{{"31/02/2024", "5,00"}, {"01/13/2024", "7,00"}, {"01/ab/2024", "9,00"}}
+        << QList<qint64>{1, 2, 3} << QList<int>(3, ReceiptLayout::Data);
+    QTest::newRow("another year's bad amount does not matter")
+        << Receipts{{"01/01/2023", "x"}, {"01/03/2024", "7,00"}} << QList<qint64>{} << QList<int>{};
+}
+
+void TestIncomeChart::unreadableFiguresGiveNoTotals()
+{
+    QFETCH(Receipts, receipts);
+    QFETCH(QList<qint64>, positions);
+    QFETCH(QList<int>, fields);
     QTemporaryDir dir;
-    const QString path =
-        writeArchive(dir, {{"01/01/2024", "5,25"}, {"01/02/2024", "1.50"}, {"01/03/2024", "7,00"}});
-    const IncomeChart::Result result = IncomeChart::build(path, QStringLiteral("2024"));
-    QVERIFY(!result.complete);
-    QCOMPARE(result.stoppedAt, 2);
-    QCOMPARE(result.totals[0], QStringLiteral("5,25")); // the running sum so far
-    QCOMPARE(result.totals[2], QStringLiteral("0"));
+    const IncomeChart::Result result = IncomeChart::build(writeArchive(dir, receipts), QStringLiteral("2024"));
+    QCOMPARE(result.complete, positions.isEmpty());
+    QCOMPARE(result.unreadable.size(), positions.size());
+    for (qsizetype i = 0; i < positions.size(); ++i) {
+        QCOMPARE(result.unreadable.at(i).position, positions.at(i));
+        QCOMPARE(result.unreadable.at(i).field, fields.at(i));
+    }
+    if (!result.complete)
+        QCOMPARE(totals(result), QStringList(IncomeChart::MonthCount, QString())); // no month total at all
 }
 
 void TestIncomeChart::missingArchiveGivesZeros()

@@ -88,6 +88,7 @@ private:
         return QStringLiteral("<none>");
     }
     QCheckBox *paidBox() { return child<QCheckBox>(m_editor, QStringLiteral("chkSaldata")); }
+    PeriodSummaryScreen *runSummary(const QString &screen, int index);
 
 private slots:
     void init();
@@ -101,7 +102,10 @@ private slots:
     void unpaidList();
     void monthlySummary();
     void quarterlySummaryOfAnotherYear();
-    void annualSummaryStopsAtABadAmount();
+    void summariesOfShortDates_data();
+    void summariesOfShortDates();
+    void summariesWithUnreadableFigures_data();
+    void summariesWithUnreadableFigures();
     void findOnAnEmptySummary();
 };
 
@@ -324,27 +328,80 @@ void TestReceiptListScreens::quarterlySummaryOfAnotherYear()
         QCOMPARE(total->text(), QStringLiteral("€ 0,00"));
 }
 
-void TestReceiptListScreens::annualSummaryStopsAtABadAmount()
+// Runs a summary screen for a month or quarter (index from 0), or the annual one.
+PeriodSummaryScreen *TestReceiptListScreens::runSummary(const QString &screen, int index)
 {
+    QDialog *dlg = m_screens->createDialog(screen, m_editor);
+    dlg->show();
+    if (auto *choice = child<QComboBox>(dlg, QStringLiteral("cboSelezione"))) {
+        choice->setCurrentIndex(index);
+        click(dlg, "btnVisualizza");
+    }
+    return static_cast<PeriodSummaryScreen *>(dlg);
+}
+
+void TestReceiptListScreens::summariesOfShortDates_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QString>("corrispettivi");
+    QTest::newRow("March") << "TfrmRiepMensile" << 2 << 4 << "€ 16,50";
+    QTest::newRow("first quarter") << "TfrmRiepTrimestrale" << 0 << 4 << "€ 16,50";
+    QTest::newRow("year") << "TfrmRiepAnnuale" << 0 << 5 << "€ 21,50";
+}
+
+void TestReceiptListScreens::summariesOfShortDates()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, index);
+    QFETCH(int, lines);
+    QFETCH(QString, corrispettivi);
+    appendReceipts(m_archive, {receipt({{"NumRic", "4"}, {"Data", "5/3/2016"}, {"TotCorrispettivi", "1,00"},
+                                        {"Acconti", "0,00"}, {"TotTassa", "0,00"}, {"Totale", "1,00"}}),
+                               receipt({{"NumRic", "5"}, {"Data", "05/03/16"}, {"TotCorrispettivi", "3,00"},
+                                        {"Acconti", "0,00"}, {"TotTassa", "0,00"}, {"Totale", "3,00"}})});
+    std::unique_ptr<PeriodSummaryScreen> summary(runSummary(screen, index));
+    QCOMPARE(listLines(summary.get()).size(), lines);
+    QCOMPARE(summary->totalLabels()[0]->text(), corrispettivi);
+    // The date shown as stored.
+    QCOMPARE(listLines(summary.get()).filter(QStringLiteral("Data: 05/03/16  ")).size(), 1);
+    QVERIFY(m_modal->events().isEmpty());
+}
+
+void TestReceiptListScreens::summariesWithUnreadableFigures_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("monthly") << "TfrmRiepMensile" << 5 << 2;
+    QTest::newRow("quarterly") << "TfrmRiepTrimestrale" << 1 << 3;
+    QTest::newRow("annual") << "TfrmRiepAnnuale" << 0 << 5;
+}
+
+void TestReceiptListScreens::summariesWithUnreadableFigures()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, index);
+    QFETCH(int, lines);
     appendReceipts(m_archive, {receipt({{"NumRic", "4"}, {"Data", "02/06/2016"}, {"Cliente", "Verdi"},
-                                        {"TotCorrispettivi", "3,00"}, {"Acconti", "0,00"}, {"TotTassa", "rotto"}}),
+                                        {"TotCorrispettivi", "3,00"}, {"Acconti", "0,00"}, {"TotTassa", "rotto"},
+                                        {"Totale", "3,00"}}),
                                receipt({{"NumRic", "5"}, {"Data", "03/06/2016"}, {"Cliente", "Gialli"},
                                         {"TotCorrispettivi", "1,00"}, {"Acconti", "0,00"}, {"TotTassa", "0,00"},
                                         {"Totale", "1,00"}})});
-    QDialog *dlg = m_screens->createDialog(QStringLiteral("TfrmRiepAnnuale"), m_editor);
-    std::unique_ptr<QDialog> guard(dlg);
-    dlg->show();
-    auto *screen = static_cast<PeriodSummaryScreen *>(dlg);
-    QVERIFY(child<QWidget>(dlg, QStringLiteral("panContainer"))->isVisible());
-    QVERIFY(!child<QWidget>(dlg, QStringLiteral("panSelezione")));
-    QCOMPARE(screen->heading()->text(), QStringLiteral("Ricevute emesse nell'anno 2016"));
-    QCOMPARE(listLines(dlg).size(), 4); // up to the receipt with the damaged tax total
-    QCOMPARE(screen->totalLabels()[0]->text(), QStringLiteral("20,5"));
-    QCOMPARE(screen->totalLabels()[1]->text(), QStringLiteral("0,5"));
-    QCOMPARE(screen->totalLabels()[2]->text(), QStringLiteral("1"));
-    QCOMPARE(screen->totalLabels()[3]->text(), QStringLiteral("18"));
-    QCOMPARE(screen->countLine()->text(), QStringLiteral("Il presente riepilogo contiene 0 ricevute."));
-    QVERIFY(m_modal->events().isEmpty());
+    std::unique_ptr<PeriodSummaryScreen> summary(runSummary(screen, index));
+    // Every receipt of the period listed and counted, no total shown, and a
+    // warning naming the receipt and the field.
+    QVERIFY(child<QWidget>(summary.get(), QStringLiteral("panContainer"))->isVisible());
+    QCOMPARE(listLines(summary.get()).size(), lines);
+    QCOMPARE(summary->countLine()->text(), QStringLiteral("Il presente riepilogo contiene %1 ricevute.").arg(lines));
+    for (QLabel *total : summary->totalLabels())
+        QCOMPARE(total->text(), QStringLiteral("non disponibile"));
+    QCOMPARE(m_modal->ofKind(QStringLiteral("warning")).size(), 1);
+    QVERIFY(m_modal->last().text.contains(
+        QStringLiteral("- ricevuta n. 4 (posizione 4 in archivio), Tot. tassa soggiorno: \"rotto\" non è un importo\n")));
+    QVERIFY(m_modal->last().text.contains(QStringLiteral("I totali del riepilogo non vengono mostrati")));
 }
 
 void TestReceiptListScreens::findOnAnEmptySummary()

@@ -70,7 +70,8 @@ private slots:
     void yearOfOtherThanFourDigitsNamesNoArchive_data();
     void yearOfOtherThanFourDigitsNamesNoArchive();
     void buildsTheChart();
-    void unreadableAmountKeepsTheYearPanel();
+    void shortDatesAndUnreadableFigures_data();
+    void shortDatesAndUnreadableFigures();
     void chartKindKeptForTheRun();
     void printing_data();
     void printing();
@@ -192,17 +193,48 @@ void TestTfrmStatistiche::buildsTheChart()
     QVERIFY(QFile::exists(m_folder->file(QStringLiteral("2019.ric"))));
 }
 
-void TestTfrmStatistiche::unreadableAmountKeepsTheYearPanel()
+void TestTfrmStatistiche::shortDatesAndUnreadableFigures_data()
 {
+    QTest::addColumn<QStringList>("dates");
+    QTest::addColumn<QStringList>("totals");
+    QTest::addColumn<QString>("named"); // the receipt the warning names, if any
+    QTest::newRow("short dates in March")
+        << QStringList{"5/3/2024", "05/03/24", "5/3"} << QStringList{"10,00", "20,00", "30,00"} << QString();
+    QTest::newRow("a line total with a dot")
+        << QStringList{"5/3/2024", "05/03/24"} << QStringList{"10,00", "12.50"}
+        << "- ricevuta senza numero (posizione 2 in archivio), Tot. corrispettivi: \"12.50\" non è un importo\n";
+    QTest::newRow("a date that names no day")
+        << QStringList{"31/02/2024"} << QStringList{"10,00"}
+        << "- ricevuta senza numero (posizione 1 in archivio), Data emissione: \"31/02/2024\" non è una data\n";
+}
+
+void TestTfrmStatistiche::shortDatesAndUnreadableFigures()
+{
+    QFETCH(QStringList, dates);
+    QFETCH(QStringList, totals);
+    QFETCH(QString, named);
     const QString path = m_folder->file(QStringLiteral("2024.ric"));
-    appendReceipt(path, QStringLiteral("05/03/2024"), QStringLiteral("12.50"));
+    for (qsizetype i = 0; i < dates.size(); ++i)
+        appendReceipt(path, dates.at(i), totals.at(i));
     TfrmStatistiche screen;
     screen.show();
     child<QLineEdit>(screen, "txtAnno")->setText(QStringLiteral("2024"));
     screen.buildChart();
-    QVERIFY(m_modal->events().isEmpty());
+    if (named.isEmpty()) {
+        QVERIFY(m_modal->events().isEmpty());
+        QCOMPARE(values(screen.chart()), (QList<double>{0, 0, 60, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+        QVERIFY(child<QWidget>(screen, "panContainer")->isVisible());
+        return;
+    }
+    // No chart and no month total that would leave the receipt out.
+    QCOMPARE(m_modal->ofKind(QStringLiteral("warning")).size(), 1);
+    QVERIFY(m_modal->last().text.contains(named));
+    QVERIFY(m_modal->last().text.endsWith(QStringLiteral("Il grafico non viene mostrato perché non comprenderebbe "
+                                                         "tutte le ricevute. Correggere le ricevute indicate e "
+                                                         "premere di nuovo Apri.")));
     QVERIFY(child<QWidget>(screen, "panAvvio")->isVisible());
     QVERIFY(!child<QWidget>(screen, "panContainer")->isVisible());
+    QCOMPARE(child<QLabel>(screen, "memMarzo")->text(), QString());
 }
 
 void TestTfrmStatistiche::chartKindKeptForTheRun()

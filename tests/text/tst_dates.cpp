@@ -70,6 +70,36 @@ private slots:
         QCOMPARE(text, before);
     }
 
+    // A stored date is read in the year of its archive, whatever today is:
+    // the same reading for a screen text and for the bytes of a record.
+    void readInAGivenYear_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QDate>("date");
+
+        QTest::newRow("full form") << "05/03/2024" << 2016 << QDate(2024, 3, 5);
+        QTest::newRow("two-digit year") << "05/03/24" << 2024 << QDate(2024, 3, 5);
+        QTest::newRow("two-digit year of an old archive") << "5/3/16" << 2016 << QDate(2016, 3, 5);
+        QTest::newRow("two-digit year of the year before") << "31/12/15" << 2016 << QDate(2015, 12, 31);
+        QTest::newRow("day and month") << "5/3" << 2016 << QDate(2016, 3, 5);
+        QTest::newRow("leap day of the archive's year") << "29/2" << 2016 << QDate(2016, 2, 29);
+        QTest::newRow("no leap day in a common year") << "29/2" << 2017 << QDate();
+        QTest::newRow("blanks and control characters around") << "\t 5/3/2024\r\n" << 2024 << QDate(2024, 3, 5);
+        QTest::newRow("31 February") << "31/02/2024" << 2024 << QDate();
+        QTest::newRow("accented letter") << "5/3/2024è" << 2024 << QDate();
+        QTest::newRow("NUL inside") << QString::fromLatin1("5/3\0/2024", 9) << 2024 << QDate();
+    }
+    void readInAGivenYear()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, year);
+        QFETCH(QDate, date);
+        QCOMPARE(Dates::parse(QStringView(text), year).value_or(QDate()), date);
+        const std::optional<Dates::DayMonthYear> stored = Dates::parseStored(text.toLatin1(), year);
+        QCOMPARE(stored ? QDate(stored->year, stored->month, stored->day) : QDate(), date);
+    }
+
     // The window follows the clock.
     void windowMovesWithTheYear()
     {

@@ -35,7 +35,7 @@ private slots:
     void summary();
     void refused_data();
     void refused();
-    void summaryStoppedAtADamagedAmount();
+    void summaryWithUnreadableFigures();
 };
 
 void TestListVerbs::initTestCase()
@@ -137,20 +137,27 @@ void TestListVerbs::refused()
         QVERIFY(!QFile::exists(arguments.at(1)));
 }
 
-void TestListVerbs::summaryStoppedAtADamagedAmount()
+void TestListVerbs::summaryWithUnreadableFigures()
 {
     const QString path = m_dir.filePath(QStringLiteral("2020.ric"));
     appendReceipts(path, {receipt({{"NumRic", "1"}, {"Data", "15/03/2020"}, {"Cliente", "A"},
                                    {"TotCorrispettivi", "4,00"}, {"Acconti", "0,00"}, {"TotTassa", "0,00"},
                                    {"Totale", "4,00"}}),
-                          receipt({{"NumRic", "2"}, {"Data", "16/03/2020"}, {"Cliente", "B"},
-                                   {"TotCorrispettivi", "x"}})});
+                          receipt({{"NumRic", "2"}, {"Data", "16/03/20"}, {"Cliente", "B"},
+                                   {"TotCorrispettivi", "x"}, {"Acconti", "0,00"}, {"TotTassa", "0,00"},
+                                   {"Totale", "4,00"}}),
+                          receipt({{"NumRic", "3"}, {"Data", "31/02/2020"}, {"Cliente", "C"}})});
     const Run r = tool({"summary", path, "2020", "--annual"});
     QCOMPARE(r.code, 1);
-    QVERIFY(r.err.contains(QStringLiteral("position 2")));
-    QVERIFY(r.err.contains(QStringLiteral("TotCorrispettivi")));
-    QVERIFY(!r.out.contains(QStringLiteral("contiene")));
-    QVERIFY(r.out.contains(QStringLiteral("TOTALE CORRISPETTIVI: 4\n")));
+    // As the screen: every receipt of the period listed and counted, no total.
+    QCOMPARE(r.out.count(QStringLiteral("Ric. n. ")), 2);
+    QVERIFY(r.out.contains(QStringLiteral("Il presente riepilogo contiene 2 ricevute.\n"
+                                          "TOTALE CORRISPETTIVI: non disponibile\n"
+                                          "Acconti: non disponibile\n")));
+    QCOMPARE(r.err, QStringLiteral(
+        "ostelio-tool: position 2 (receipt \"2\"), TotCorrispettivi: \"x\" cannot be read as an amount\n"
+        "ostelio-tool: position 3 (receipt \"3\"), Data: \"31/02/2020\" cannot be read as a date\n"
+        "ostelio-tool: the summary gives no totals\n"));
 }
 
 QTEST_GUILESS_MAIN(TestListVerbs)
