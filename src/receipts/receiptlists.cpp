@@ -83,11 +83,6 @@ QString buildLine(const char *r, LineEnding ending)
     return out.toString();
 }
 
-inline char foldByte(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
 // The stored text of a field without the blanks and control characters at
 // its ends, as a screen reads it. In the code page every byte up to 32 is
 // the character of the same code, so trimming bytes trims the text.
@@ -102,26 +97,6 @@ std::string_view trimmedRaw(const char *record, int field)
     while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
         --end;
     return std::string_view(begin, static_cast<size_t>(end - begin));
-}
-
-// The text in the code page's bytes, or false when a character has no byte
-// (such a text can never occur in a stored field).
-bool toBytes(QStringView text, QByteArray &bytes)
-{
-    bytes.clear();
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t cp = text.at(i).unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        const int b = AnsiCodec::byteFor(cp);
-        if (b < 0)
-            return false;
-        bytes.append(static_cast<char>(b));
-    }
-    return true;
 }
 
 } // namespace
@@ -145,71 +120,8 @@ const std::array<int, 10> &searchFields()
 }
 
 SearchCriteria::SearchCriteria()
+    : RecordSearch(ReceiptLayout::layout(), QList<int>(searchFields().begin(), searchFields().end()))
 {
-    for (size_t i = 0; i < m_criteria.size(); ++i)
-        m_criteria[i].field = searchFields()[i];
-}
-
-bool SearchCriteria::set(int field, const QString &text)
-{
-    for (Criterion &c : m_criteria) {
-        if (c.field != field)
-            continue;
-        c.text = text;
-        c.usable = !text.isEmpty() && toBytes(text, c.folded);
-        if (c.usable) {
-            for (char &ch : c.folded)
-                ch = foldByte(ch);
-        } else {
-            c.folded.clear();
-        }
-        m_filled = 0;
-        for (const Criterion &k : m_criteria) {
-            if (!FieldCodec::trimmed(k.text).isEmpty())
-                ++m_filled;
-        }
-        return true;
-    }
-    return false;
-}
-
-QString SearchCriteria::text(int field) const
-{
-    for (const Criterion &c : m_criteria) {
-        if (c.field == field)
-            return c.text;
-    }
-    return QString();
-}
-
-bool SearchCriteria::matches(const char *record) const
-{
-    if (m_filled == 0)
-        return true;
-    int hits = 0;
-    int left = 0;
-    for (const Criterion &c : m_criteria)
-        left += c.usable ? 1 : 0;
-    char folded[256];
-    for (const Criterion &c : m_criteria) {
-        if (!c.usable)
-            continue;
-        --left;
-        const std::string_view field = trimmedRaw(record, c.field);
-        if (static_cast<size_t>(c.folded.size()) <= field.size()) {
-            for (size_t i = 0; i < field.size(); ++i)
-                folded[i] = foldByte(field[i]);
-            const std::string_view haystack(folded, field.size());
-            if (haystack.find(std::string_view(c.folded.constData(), static_cast<size_t>(c.folded.size())))
-                != std::string_view::npos) {
-                if (++hits >= m_filled)
-                    return true;
-            }
-        }
-        if (hits + left < m_filled)
-            return false;
-    }
-    return hits >= m_filled;
 }
 
 Listing search(const QString &archive, const SearchCriteria &criteria, bool createIfMissing)

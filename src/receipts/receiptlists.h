@@ -1,6 +1,7 @@
 #pragma once
 
 #include "storage/receiptlayout.h"
+#include "storage/recordsearch.h"
 
 #include <QByteArray>
 #include <QList>
@@ -32,42 +33,15 @@ QString line(const RecordScanner &receipt, LineEnding ending = LineEnding::Total
 // screen's fields.
 const std::array<int, 10> &searchFields();
 
-// The texts of one search, one per receipt field of searchFields(), taken
-// exactly as typed.
-//
-// The search counts the criteria whose text, trimmed, is not empty (N). A
-// receipt is listed when at least N of the texts, untrimmed and with A to Z
-// lowered, occur in the corresponding field lowered the same way. With texts
-// typed without outer blanks this is "every filled criterion holds"; with
-// every text empty the whole archive is listed.
-class SearchCriteria
+// The receipt search: the texts of searchFields(), taken exactly as typed,
+// under the rule of every search (RecordSearch): only the criteria whose
+// text is not empty once trimmed count, and a receipt is listed when every
+// one of them is found in its field. With every text empty the whole
+// archive is listed.
+class SearchCriteria : public RecordSearch
 {
 public:
     SearchCriteria();
-
-    // Sets the text for a receipt field of searchFields(); returns false for
-    // any other field.
-    bool set(int field, const QString &text);
-    QString text(int field) const;
-
-    // The number of criteria whose trimmed text is not empty.
-    int filledCount() const { return m_filled; }
-
-    // Tests a receipt record, stored bytes as read from the archive. The
-    // fields are compared byte by byte: in the archive's code page each
-    // character is one byte and only A to Z are folded.
-    bool matches(const char *record) const;
-
-private:
-    struct Criterion
-    {
-        int field = -1;
-        QString text;
-        QByteArray folded; // the text's bytes with A to Z lowered
-        bool usable = false; // not empty and every character has a byte
-    };
-    std::array<Criterion, 10> m_criteria;
-    int m_filled = 0;
 };
 
 // The lines of a list with the 1-based archive position of each.

@@ -110,10 +110,16 @@ void TestReceiptLists::search_data()
     QTest::newRow("accented capital as stored") << QStringList{"CittaCliente=Àrezzo"} << QList<qint64>{4};
     QTest::newRow("a character the archive cannot hold matches nothing")
         << QStringList{"Cliente=ros中"} << QList<qint64>{};
-    // At least N of the texts must be found: a blank text found in a field
-    // with a blank in it makes up for a filled one that is not.
-    QTest::newRow("hits counted against filled fields")
-        << QStringList{"Cliente=Bianchi Anna", "Camera=7", "Note= "} << QList<qint64>{3};
+    // A criterion of blanks is neither counted nor a hit: it never stands in
+    // for a filled one that is not found.
+    QTest::newRow("blank note does not stand in for the number")
+        << QStringList{"NumRic=9999", "Note= "} << QList<qint64>{};
+    QTest::newRow("blank note does not stand in for the room")
+        << QStringList{"Cliente=Bianchi Anna", "Camera=7", "Note= "} << QList<qint64>{};
+    QTest::newRow("blank criteria beside a filled one")
+        << QStringList{"Cliente=Bianchi Anna", "Camera=  ", "Note=\t"} << QList<qint64>{3};
+    QTest::newRow("blanks around a filled text are matched as typed")
+        << QStringList{"Note=: Forlì", "Camera=12 "} << QList<qint64>{};
 }
 
 void TestReceiptLists::search()
