@@ -2,6 +2,7 @@
 
 #include "storage/ansicodec.h"
 #include "storage/fieldcodec.h"
+#include "text/texthelpers.h"
 
 #include <QBuffer>
 #include <QSaveFile>
@@ -49,7 +50,10 @@ const char *cellStart(CellKind kind)
 
 QByteArray cellText(QStringView value)
 {
-    const QStringView text = FieldCodec::trimmed(value);
+    // No control character reaches the file: those of a damaged record
+    // become blanks.
+    const QString blanked = Text::blankControls(FieldCodec::trimmed(value));
+    const QStringView text(blanked);
     QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -2,6 +2,7 @@
 
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
+#include "app/damagewarning.h"
 #include "app/modal.h"
 #include "app/picture.h"
 #include "app/programfolder.h"
@@ -155,10 +156,14 @@ void TfrmMenuRicevute::openArchive()
         return;
     }
     const QString year = m_year->text();
+    const QString path = ProgramFolder::path() + *archive;
+    // A damaged archive is reported once, here; the editor then works with
+    // its readable receipts.
+    DamageWarning::warnIfDamaged(this, path, ReceiptLayout::layout());
     // The editor is told its archive through its hidden labels and caption.
     if (QWidget *editor = Screens::instance().work(QStringLiteral("TfrmRicevute"))) {
         if (auto *file = editor->findChild<QLabel *>(QStringLiteral("lblFile")))
-            file->setText(ProgramFolder::path() + *archive);
+            file->setText(path);
         if (auto *anno = editor->findChild<QLabel *>(QStringLiteral("lblAnno")))
             anno->setText(year);
         editor->setWindowTitle(QStringLiteral(" Ostelio - Archivio ricevute anno ") + year);

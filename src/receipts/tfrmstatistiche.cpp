@@ -3,6 +3,7 @@
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
 #include "app/commandhints.h"
+#include "app/damagewarning.h"
 #include "app/modal.h"
 #include "app/picture.h"
 #include "app/programfolder.h"
@@ -253,6 +254,9 @@ void TfrmStatistiche::buildChart()
     for (QLabel *total : std::as_const(m_monthTotals))
         total->setText(QStringLiteral("0"));
 
+    // A damaged archive is reported once; the chart is built from its
+    // readable receipts.
+    DamageWarning::warnIfDamaged(this, m_file->text(), ReceiptLayout::layout());
     IncomeChart::Result result;
     try {
         result = IncomeChart::build(m_file->text(), year);

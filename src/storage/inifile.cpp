@@ -1,6 +1,7 @@
 #include "storage/inifile.h"
 
 #include "storage/ansicodec.h"
+#include "text/texthelpers.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,15 +160,15 @@ std::optional<QByteArray> readAll(const QString &path)
     return file.readAll();
 }
 
-// A value stays on its one line: line breaks inside it would make lines of
-// their own and could forge other keys.
+// A value stays on its one line of text: line breaks inside it would make
+// lines of their own and could forge other keys, and a NUL or another
+// control character (from a damaged record shown on screen) has no place in
+// a text file. Each becomes a blank; a CR LF pair becomes one.
 QString oneLine(const QString &value)
 {
     QString v = value;
     v.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    v.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    v.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return v;
+    return Text::blankControls(v);
 }
 
 QString writeError(const QString &path)

@@ -6,6 +6,7 @@
 #include "receipts/receiptlists.h"
 #include "receipts/receiptreport.h"
 #include "storage/layouts.h"
+#include "storage/recordcheck.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
 #include "storage/recordscanner.h"
@@ -169,32 +170,21 @@ int check(const QString &file, std::FILE *out, std::FILE *err)
     const RecordLayout *layout = layoutOrFail(file, err);
     if (!layout)
         return 2;
-    const qint64 size = QFileInfo(file).size();
-    RecordScanner scan(*layout);
-    scan.open(file, false);
-    bool damaged = false;
-    say(out, QStringLiteral("records: %1").arg(scan.count()));
-    const qint64 partial = size % layout->recordSize();
-    if (partial != 0) {
-        damaged = true;
-        say(out, QStringLiteral("partial record: %1 bytes after record %2").arg(partial).arg(scan.count()));
+    // The same inspection as opening an archive in the program.
+    const RecordCheck::Report report = RecordCheck::inspect(file, *layout);
+    say(out, QStringLiteral("records: %1").arg(report.records));
+    if (report.partialBytes != 0)
+        say(out, QStringLiteral("partial record: %1 bytes after record %2").arg(report.partialBytes).arg(report.records));
+    for (const RecordCheck::Overlong &item : report.overlong) {
+        const Field &field = layout->field(item.field);
+        say(out, QStringLiteral("position %1, field %2: length %3 exceeds capacity %4")
+                     .arg(item.position)
+                     .arg(field.name)
+                     .arg(item.length)
+                     .arg(field.capacity));
     }
-    while (scan.next()) {
-        for (int i = 0; i < layout->fieldCount(); ++i) {
-            const Field &field = layout->field(i);
-            const int length = static_cast<unsigned char>(scan.data()[field.offset]);
-            if (length > field.capacity) {
-                damaged = true;
-                say(out, QStringLiteral("position %1, field %2: length %3 exceeds capacity %4")
-                             .arg(scan.index() + 1)
-                             .arg(field.name)
-                             .arg(length)
-                             .arg(field.capacity));
-            }
-        }
-    }
-    say(out, damaged ? QStringLiteral("damaged") : QStringLiteral("ok"));
-    return damaged ? 1 : 0;
+    say(out, report.damaged() ? QStringLiteral("damaged") : QStringLiteral("ok"));
+    return report.damaged() ? 1 : 0;
 }
 
 bool isReceiptArchive(const QString &file, std::FILE *err)

@@ -77,6 +77,8 @@ void TestSpreadsheetExport::cellText_data()
     QTest::newRow("angle brackets") << QStringLiteral("<b>x</b>") << QByteArray("&lt;b&gt;x&lt;/b&gt;");
     QTest::newRow("ampersand") << QStringLiteral("B&B & co") << QByteArray("B&amp;B &amp; co");
     QTest::newRow("entity text kept as typed") << QStringLiteral("&amp;") << QByteArray("&amp;amp;");
+    QTest::newRow("control characters inside become blanks")
+        << QString::fromLatin1("Hotel\0Sole\tMare\x1B\x7F!", 18) << QByteArray("Hotel Sole Mare  !");
     QTest::newRow("quotes unchanged") << QStringLiteral("l'\"ospite\"") << QByteArray("l'\"ospite\"");
 }
 

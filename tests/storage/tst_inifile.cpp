@@ -123,6 +123,9 @@ private slots:
         QTest::newRow("line breaks in a value stay on one line")
             << QByteArray() << "A" << "k" << "uno\r\n[B]\nx=1"
             << QByteArray("[A]\r\nk=uno [B] x=1\r\n");
+        QTest::newRow("NUL and other control characters become blanks")
+            << QByteArray() << "A" << "Nome" << QString::fromUtf8("Albergo\0Sole\x1b\tMare\u0085\x7f!", 22)
+            << QByteArray("[A]\r\nNome=Albergo Sole  Mare  !\r\n");
         QTest::newRow("only the first of repeated keys changes")
             << QByteArray("[A]\r\nk=1\r\nk=2\r\n") << "A" << "K" << "3" << QByteArray("[A]\r\nk=3\r\nk=2\r\n");
     }
