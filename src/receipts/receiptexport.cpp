@@ -56,19 +56,21 @@ QStringList rowTexts(const RecordScanner &scan)
     return texts;
 }
 
-void readArchive(const QString &path, QList<QStringList> &rows, bool createIfMissing, const Progress &progress)
+bool readArchive(const QString &path, QList<QStringList> &rows, bool createIfMissing, const Progress &progress)
 {
     rows.clear();
     RecordScanner scan(ReceiptLayout::layout());
     scan.open(path, createIfMissing);
     const qint64 total = scan.count();
-    rows.resize(total);
+    rows.reserve(total);
     while (scan.next()) {
-        rows[scan.index()] = rowTexts(scan);
+        rows.append(rowTexts(scan));
         const qint64 done = scan.index() + 1;
         if (progress && (done % 256 == 0 || done == total) && !progress(done, total))
-            break;
+            return done == total;
     }
+    // Fewer rows when the file shrank while it was read.
+    return rows.size() == total;
 }
 
 Spreadsheet::Sheet sheet(const QList<QStringList> &rows)

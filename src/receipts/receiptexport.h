@@ -41,12 +41,12 @@ QStringList rowTexts(const RecordScanner &scan);
 // Told how many records of how many are read; returns false to stop.
 using Progress = std::function<bool(qint64 done, qint64 total)>;
 
-// Reads every record of an archive in file order. The list is sized to the
-// record count first and filled as the records are read, so a read failure
-// (StorageError, thrown) leaves the rows read so far and empty rows after
-// them. With createIfMissing a missing archive is created empty, as the
-// screens do.
-void readArchive(const QString &path, QList<QStringList> &rows, bool createIfMissing = true,
+// Reads every record of an archive in file order into 'rows'; true when the
+// whole archive was read, false when the progress stopped the reading. A
+// stopped reading, or one that fails (StorageError, thrown), leaves only the
+// rows read so far. With createIfMissing a missing archive is created
+// empty, as the screens do.
+bool readArchive(const QString &path, QList<QStringList> &rows, bool createIfMissing = true,
                  const Progress &progress = {});
 
 // The worksheet of the rows, or of EmptyRows empty rows when there are none.

@@ -3,6 +3,7 @@
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
 #include "app/commandhints.h"
+#include "app/modal.h"
 #include "app/picture.h"
 #include "app/screens.h"
 #include "receipts/receiptexport.h"
@@ -186,34 +187,53 @@ QList<QStringList> TfrmExpRicevute::gridRows() const
 
 void TfrmExpRicevute::fillGrid()
 {
-    m_filled = true;
-    if (m_archivePath.trimmed().isEmpty())
-        return; // no archive open in the editor: the grid keeps its empty rows
-    // A large archive shows its progress while it is read; stopping keeps
-    // the rows read so far.
+    // A large archive shows its progress while it is read, and can be
+    // stopped from there.
     QProgressDialog progress(QStringLiteral("Lettura dell'archivio ricevute in corso..."), QStringLiteral("Annulla"),
                              0, 0, this);
     progress.setWindowTitle(QStringLiteral("Ostelio"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     progress.setAutoReset(false);
+    fillGrid([&progress](qint64 done, qint64 total) {
+        progress.setMaximum(int(total));
+        progress.setValue(int(done));
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+}
+
+void TfrmExpRicevute::fillGrid(const ReceiptExport::Progress &progress)
+{
+    m_filled = true;
+    m_complete = true;
+    if (m_archivePath.trimmed().isEmpty())
+        return; // no archive open in the editor: the grid keeps its empty rows
     QList<QStringList> rows;
     try {
-        ReceiptExport::readArchive(m_archivePath, rows, true, [&progress](qint64 done, qint64 total) {
-            progress.setMaximum(int(total));
-            progress.setValue(int(done));
-            return !progress.wasCanceled();
-        });
+        m_complete = ReceiptExport::readArchive(m_archivePath, rows, true, progress);
     } catch (const StorageError &) {
-        // Read errors are passed over: the grid keeps what was read.
+        // The grid shows what was read; the export will refuse it.
+        m_complete = false;
     }
-    progress.reset();
     if (!rows.isEmpty())
         m_model->setRows(std::move(rows));
 }
 
+QString TfrmExpRicevute::incompleteMessage()
+{
+    return QStringLiteral("Attenzione: la lettura dell'archivio non è stata completata e la tabella non contiene "
+                          "tutte le ricevute: non viene esportato nulla.\n\nPer esportare l'archivio chiudere "
+                          "questa schermata e riaprirla, lasciando terminare la lettura.");
+}
+
 ExportDialogue::Outcome TfrmExpRicevute::exportGrid()
 {
+    // A grid that holds part of the archive is never written as its export.
+    if (!m_complete) {
+        Modal::warning(this, incompleteMessage());
+        return ExportDialogue::Outcome::Declined;
+    }
     return ExportDialogue::run(this, ReceiptExport::fileName(), ReceiptExport::sheet(gridRows()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/screenbase.h"
 #include "output/exportdialogue.h"
+#include "receipts/receiptexport.h"
 
 #include <QList>
 #include <QStringList>
@@ -29,10 +30,17 @@ public:
     // The texts of each grid row, without the running number.
     QList<QStringList> gridRows() const;
 
-    // Fills the grid from the archive (done when the screen is shown).
+    // Fills the grid from the archive (done when the screen is shown), with
+    // a progress window that can stop the reading.
     void fillGrid();
+    // Fills the grid, told the progress of the reading, which it may stop.
+    void fillGrid(const ReceiptExport::Progress &progress);
+    // False when the reading of the archive was stopped or failed: the grid
+    // shows the receipts read, and nothing is exported.
+    bool gridComplete() const { return m_complete; }
     // cmdEsporta: the export dialogue over the grid's rows.
     ExportDialogue::Outcome exportGrid();
+    static QString incompleteMessage();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -43,4 +51,5 @@ private:
     QTableView *m_grid;
     QLabel *m_info;
     bool m_filled = false;
+    bool m_complete = true;
 };

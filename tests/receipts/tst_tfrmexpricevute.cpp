@@ -44,6 +44,8 @@ private slots:
     void emptyArchiveShowsAndExportsTenEmptyRows();
     void archiveOfThreeReceipts();
     void exportFailureWhereAFolderStands();
+    void stoppedReadingExportsNothing_data();
+    void stoppedReadingExportsNothing();
     void archiveOfTheEditorAndGuide();
     void hints();
 };
@@ -139,6 +141,59 @@ void TestTfrmExpRicevute::exportFailureWhereAFolderStands()
     QCOMPARE(screen.exportGrid(), ExportDialogue::Outcome::Failed);
     QCOMPARE(modal->last().kind, QStringLiteral("plain"));
     QVERIFY(modal->last().text.startsWith(QStringLiteral("Attenzione: il sistema non permette di esportare i dati.")));
+}
+
+void TestTfrmExpRicevute::stoppedReadingExportsNothing_data()
+{
+    QTest::addColumn<qint64>("stopAt"); // the progress report that says stop; 0 for none
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("exported");
+    QTest::newRow("stopped early") << qint64(256) << 256 << false;
+    QTest::newRow("stopped later") << qint64(512) << 512 << false;
+    QTest::newRow("stopped once all is read") << qint64(600) << 600 << true;
+    QTest::newRow("read to the end") << qint64(0) << 600 << true;
+}
+
+void TestTfrmExpRicevute::stoppedReadingExportsNothing()
+{
+    QFETCH(qint64, stopAt);
+    QFETCH(int, rows);
+    QFETCH(bool, exported);
+    TestFolder folder;
+    auto *modal = RecordingModal::install();
+    const QString path = folder.file(QStringLiteral("2024.ric"));
+    Record record(ReceiptLayout::layout());
+    QByteArray all;
+    for (int i = 1; i <= 600; ++i) {
+        record.setText(ReceiptLayout::NumRic, QString::number(i));
+        all += record.bytes();
+    }
+    folder.write(QStringLiteral("2024.ric"), all);
+    folder.write(QStringLiteral("Archivio_Ricevute.xls"), "earlier export");
+
+    TfrmExpRicevute screen;
+    screen.setArchivePath(path);
+    screen.fillGrid([stopAt](qint64 done, qint64) { return done != stopAt; });
+    // The grid shows the receipts read, numbered, and no empty row after them.
+    QCOMPARE(screen.grid()->model()->rowCount(), rows);
+    QCOMPARE(cell(screen.grid(), rows - 1, 0), QString::number(rows));
+    QCOMPARE(cell(screen.grid(), rows - 1, 1), QString::number(rows));
+    QCOMPARE(screen.gridComplete(), exported);
+
+    modal->answerConfirm(true);
+    modal->answerConfirm(false);
+    const ExportDialogue::Outcome outcome = screen.exportGrid();
+    if (exported) {
+        QCOMPARE(outcome, ExportDialogue::Outcome::Written);
+        QCOMPARE(folder.read(QStringLiteral("Archivio_Ricevute.xls")).count("<tr>"), 601);
+        return;
+    }
+    // Nothing asked, nothing written, the warning says why.
+    QCOMPARE(outcome, ExportDialogue::Outcome::Declined);
+    QCOMPARE(modal->events().size(), 1);
+    QCOMPARE(modal->last().kind, QStringLiteral("warning"));
+    QCOMPARE(modal->last().text, TfrmExpRicevute::incompleteMessage());
+    QCOMPARE(folder.read(QStringLiteral("Archivio_Ricevute.xls")), QByteArray("earlier export"));
 }
 
 void TestTfrmExpRicevute::archiveOfTheEditorAndGuide()
