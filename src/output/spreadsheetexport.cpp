@@ -2,6 +2,7 @@
 
 #include "storage/ansicodec.h"
 #include "storage/fieldcodec.h"
+#include "text/amounts.h"
 #include "text/texthelpers.h"
 
 #include <QBuffer>
@@ -33,17 +34,27 @@ const char kHeadEnd[] =
 
 const char kTail[] = "</table></body></html>";
 
-const char *cellStart(CellKind kind)
+const char *alignment(CellKind kind)
 {
     switch (kind) {
     case CellKind::Right:
-        return "<td style=\"text-align: right;\">";
+        return "text-align: right;";
     case CellKind::BoldRight:
-        return "<td style=\"text-align: right; font-weight: bold;\">";
+        return "text-align: right; font-weight: bold;";
     case CellKind::Plain:
         break;
     }
-    return "<td style=\"text-align: left;\">";
+    return "text-align: left;";
+}
+
+// The marks of a text cell: the Office text format in the style, and the
+// text format of LibreOffice's own attribute (language Italian, format "@").
+const char kTextStyle[] = " mso-number-format:\\@;";
+const char kTextAttribute[] = " sdnum=\"1040;0;@\"";
+
+bool writtenAsText(const Cell &cell)
+{
+    return cell.content == Content::Text || !Amounts::parse(cell.value).has_value();
 }
 
 } // namespace
@@ -74,6 +85,22 @@ QByteArray cellText(QStringView value)
     return out;
 }
 
+QByteArray cell(const Cell &cell)
+{
+    const bool text = writtenAsText(cell);
+    QByteArray out("<td style=\"");
+    out += alignment(cell.kind);
+    if (text)
+        out += kTextStyle;
+    out += '"';
+    if (text)
+        out += kTextAttribute;
+    out += '>';
+    out += cellText(cell.value);
+    out += "</td>";
+    return out;
+}
+
 Writer::Writer(QIODevice *device)
     : m_device(device)
 {
@@ -91,7 +118,11 @@ bool Writer::begin(const QString &worksheetName, const QList<Column> &columns)
     head += kHeadEnd;
     head += "<tr>";
     for (const Column &column : columns) {
-        head += "<td style=\"text-align: left; font-weight: bold;\" width=";
+        head += "<td style=\"text-align: left; font-weight: bold;";
+        head += kTextStyle;
+        head += '"';
+        head += kTextAttribute;
+        head += " width=";
         head += QByteArray::number(column.width);
         head += '>';
         head += cellText(column.title);
@@ -104,11 +135,8 @@ bool Writer::begin(const QString &worksheetName, const QList<Column> &columns)
 bool Writer::addRow(const Row &row)
 {
     QByteArray line("<tr>");
-    for (const Cell &cell : row) {
-        line += cellStart(cell.kind);
-        line += cellText(cell.value);
-        line += "</td>";
-    }
+    for (const Cell &c : row)
+        line += cell(c);
     line += "</tr>";
     return put(line);
 }

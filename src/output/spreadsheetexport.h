@@ -34,10 +34,19 @@ struct Column
     int width = 0;
 };
 
+// What a spreadsheet program makes of a cell. A text cell opens as the text
+// itself, whatever it looks like: leading zeros stay ("0012",
+// "01234567890"), and a text beginning with "=", "+", "-" or "@" is no
+// formula. A number cell (an amount or a count, in the program's decimal-comma
+// form) is left to the spreadsheet program to read as a number in its own
+// language; a number cell whose text is no amount is written as text.
+enum class Content { Text, Number };
+
 struct Cell
 {
     QString value;
     CellKind kind = CellKind::Plain;
+    Content content = Content::Text;
 };
 
 using Row = QList<Cell>;
@@ -48,6 +57,12 @@ struct Sheet
     QList<Column> columns;
     QList<Row> rows;
 };
+
+// A cell as written: its start tag with the alignment of its kind and, for
+// a text, the marks that make spreadsheet programs take it as text (the
+// Office text format "@" in its style, and the same format in the "sdnum"
+// attribute that LibreOffice reads); then the value and "</td>".
+QByteArray cell(const Cell &cell);
 
 // A cell value as written: trimmed of blanks at both ends, the characters
 // "&", "<" and ">" written as the entities "&amp;", "&lt;" and "&gt;" (which

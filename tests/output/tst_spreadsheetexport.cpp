@@ -13,6 +13,8 @@ class TestSpreadsheetExport : public QObject
     Q_OBJECT
 private slots:
     void wholeFile();
+    void textOrNumber_data();
+    void textOrNumber();
     void cellText_data();
     void cellText();
     void emptySheet();
@@ -27,7 +29,8 @@ void TestSpreadsheetExport::wholeFile()
     Sheet sheet;
     sheet.worksheetName = QStringLiteral("Conto del Cliente");
     sheet.columns = {{QStringLiteral("Città"), 250}, {QStringLiteral("Importo"), 120}};
-    sheet.rows.append({{QStringLiteral("  Caffè & brioche <2> ")}, {QStringLiteral("12,50"), CellKind::Right}});
+    sheet.rows.append({{QStringLiteral("  Caffè & brioche <2> ")},
+                       {QStringLiteral("12,50"), CellKind::Right, Content::Number}});
     sheet.rows.append({{QString()}, {QStringLiteral("Totale: 12,50"), CellKind::BoldRight}});
 
     const QByteArray expected(
@@ -40,12 +43,16 @@ void TestSpreadsheetExport::wholeFile()
         "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
         "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet>"
         "</x:ExcelWorksheets></x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>"
-        "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Citt\xE0</td>"
-        "<td style=\"text-align: left; font-weight: bold;\" width=120>Importo</td></tr>"
-        "<tr><td style=\"text-align: left;\">Caff\xE8 &amp; brioche &lt;2&gt;</td>"
+        "<tr><td style=\"text-align: left; font-weight: bold; mso-number-format:\\@;\" sdnum=\"1040;0;@\" "
+        "width=250>Citt\xE0</td>"
+        "<td style=\"text-align: left; font-weight: bold; mso-number-format:\\@;\" sdnum=\"1040;0;@\" "
+        "width=120>Importo</td></tr>"
+        "<tr><td style=\"text-align: left; mso-number-format:\\@;\" sdnum=\"1040;0;@\">"
+        "Caff\xE8 &amp; brioche &lt;2&gt;</td>"
         "<td style=\"text-align: right;\">12,50</td></tr>"
-        "<tr><td style=\"text-align: left;\"></td>"
-        "<td style=\"text-align: right; font-weight: bold;\">Totale: 12,50</td></tr>"
+        "<tr><td style=\"text-align: left; mso-number-format:\\@;\" sdnum=\"1040;0;@\"></td>"
+        "<td style=\"text-align: right; font-weight: bold; mso-number-format:\\@;\" sdnum=\"1040;0;@\">"
+        "Totale: 12,50</td></tr>"
         "</table></body></html>");
 
     const QByteArray actual = document(sheet);
@@ -60,6 +67,33 @@ void TestSpreadsheetExport::wholeFile()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), expected);
+}
+
+void TestSpreadsheetExport::textOrNumber_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("number"); // given as a number cell
+    QTest::addColumn<bool>("asText");
+
+    QTest::newRow("text that looks like a number") << "0012" << false << true;
+    QTest::newRow("text formula") << "=1+1" << false << true;
+    QTest::newRow("amount") << "12,50" << true << false;
+    QTest::newRow("count") << " 4 " << true << false;
+    QTest::newRow("negative amount") << "-19,50" << true << false;
+    QTest::newRow("amount with a dot is no number") << "12.50" << true << true;
+    QTest::newRow("formula in an amount field") << "=1+1" << true << true;
+    QTest::newRow("empty amount") << "" << true << true;
+}
+
+void TestSpreadsheetExport::textOrNumber()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, number);
+    QFETCH(bool, asText);
+    const QByteArray written = Spreadsheet::cell({value, CellKind::Plain, number ? Content::Number : Content::Text});
+    QCOMPARE(written.contains(" sdnum=\"1040;0;@\">"), asText);
+    QCOMPARE(written.contains("mso-number-format:\\@;"), asText);
+    QVERIFY(written.endsWith(Spreadsheet::cellText(value) + "</td>"));
 }
 
 void TestSpreadsheetExport::cellText_data()

@@ -25,36 +25,37 @@ void appendReceipt(const QString &path, const Fields &fields)
     file.close();
 }
 
-// The header row of the receipts export as the file must hold it.
-const QByteArray kHeaderRow(
-    "<tr>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Ricevuta n.</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Data emissione</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Camera n.</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Data arrivo</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Data partenza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Cognome e nome Cliente</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Via e numero civico</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=250>Citt\xE0 di residenza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=120>Prov.</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Partita IVA</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=200>Codice fiscale</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=350>Note</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Tot. corrispettivi</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Acconti</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Tassa soggiorno</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=150>Giorni permanenza</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Tot. tassa soggiorno</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=180>Totale saldato</td>"
-    "<td style=\"text-align: left; font-weight: bold;\" width=80>Saldata</td>"
-    "</tr>");
+// A cell as the file must hold it: a text cell carries the text format for
+// spreadsheet programs, a number cell (an amount) does not.
+QByteArray text(const QByteArray &value)
+{
+    return "<td style=\"text-align: left; mso-number-format:\\@;\" sdnum=\"1040;0;@\">" + value + "</td>";
+}
 
+QByteArray number(const QByteArray &value)
+{
+    return "<td style=\"text-align: left;\">" + value + "</td>";
+}
+
+QByteArray title(int width, const QByteArray &value)
+{
+    return "<td style=\"text-align: left; font-weight: bold; mso-number-format:\\@;\" sdnum=\"1040;0;@\" width="
+        + QByteArray::number(width) + ">" + value + "</td>";
+}
+
+// The header row of the receipts export as the file must hold it.
+const QByteArray kHeaderRow = "<tr>" + title(180, "Ricevuta n.") + title(180, "Data emissione")
+    + title(200, "Camera n.") + title(180, "Data arrivo") + title(180, "Data partenza")
+    + title(250, "Cognome e nome Cliente") + title(250, "Via e numero civico") + title(250, "Citt\xE0 di residenza")
+    + title(120, "Prov.") + title(200, "Partita IVA") + title(200, "Codice fiscale") + title(350, "Note")
+    + title(180, "Tot. corrispettivi") + title(180, "Acconti") + title(180, "Tassa soggiorno")
+    + title(150, "Giorni permanenza") + title(180, "Tot. tassa soggiorno") + title(180, "Totale saldato")
+    + title(80, "Saldata") + "</tr>";
+
+// A row of empty cells: an empty amount is no number, so every cell is text.
 QByteArray emptyRow()
 {
-    QByteArray row("<tr>");
-    for (int i = 0; i < 19; ++i)
-        row += "<td style=\"text-align: left;\"></td>";
-    return row + "</tr>";
+    return "<tr>" + text("").repeated(19) + "</tr>";
 }
 
 const QByteArray kTail("</table></body></html>");
@@ -120,23 +121,16 @@ void TestReceiptExport::archiveOfThreeReceipts()
 
     const QByteArray bytes = Spreadsheet::document(ReceiptExport::sheet(rows));
     QCOMPARE(bytes.count("<tr>"), 4); // the header and three receipts
-    const QByteArray first =
-        "<tr><td style=\"text-align: left;\">1/2024</td><td style=\"text-align: left;\">05/03/2024</td>"
-        "<td style=\"text-align: left;\">12</td><td style=\"text-align: left;\">01/03/2024</td>"
-        "<td style=\"text-align: left;\">05/03/2024</td><td style=\"text-align: left;\">Rossi Mario</td>"
-        "<td style=\"text-align: left;\">Via Roma 1</td><td style=\"text-align: left;\">Forl\xEC</td>"
-        "<td style=\"text-align: left;\">FC</td><td style=\"text-align: left;\">01234567890</td>"
-        "<td style=\"text-align: left;\">RSSMRA80A01D704X</td>"
-        "<td style=\"text-align: left;\">Arrivo &lt;sera&gt; &amp; colazione</td>"
-        "<td style=\"text-align: left;\">100,40</td><td style=\"text-align: left;\">0,00</td>"
-        "<td style=\"text-align: left;\">1,50</td><td style=\"text-align: left;\">4</td>"
-        "<td style=\"text-align: left;\">6,00</td><td style=\"text-align: left;\">106,40</td>"
-        "<td style=\"text-align: left;\">S\xEC</td></tr>";
-    QVERIFY(bytes.contains(kHeaderRow + first + "<tr><td style=\"text-align: left;\">2/2024</td>"));
+    const QByteArray first = "<tr>" + text("1/2024") + text("05/03/2024") + text("12") + text("01/03/2024")
+        + text("05/03/2024") + text("Rossi Mario") + text("Via Roma 1") + text("Forl\xEC") + text("FC")
+        + text("01234567890") + text("RSSMRA80A01D704X") + text("Arrivo &lt;sera&gt; &amp; colazione")
+        + number("100,40") + number("0,00") + number("1,50") + number("4") + number("6,00") + number("106,40")
+        + text("S\xEC") + "</tr>";
+    QVERIFY(bytes.contains(kHeaderRow + first + "<tr>" + text("2/2024")));
     // The postcode and the receipt lines are not exported.
     QVERIFY(!bytes.contains("24100"));
     QVERIFY(!bytes.contains("Pernottamento"));
-    QVERIFY(bytes.endsWith("<td style=\"text-align: left;\">No</td></tr>" + kTail));
+    QVERIFY(bytes.endsWith(text("No") + "</tr>" + kTail));
 }
 
 void TestReceiptExport::emptyArchiveGivesTenEmptyRows()

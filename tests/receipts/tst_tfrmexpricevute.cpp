@@ -93,7 +93,7 @@ void TestTfrmExpRicevute::emptyArchiveShowsAndExportsTenEmptyRows()
     const QByteArray bytes = folder.read(QStringLiteral("Archivio_Ricevute.xls"));
     QCOMPARE(bytes, Spreadsheet::document(ReceiptExport::sheet({})));
     QCOMPARE(bytes.count("<tr>"), 11);
-    QCOMPARE(bytes.count("<td style=\"text-align: left;\"></td>"), 190);
+    QCOMPARE(bytes.count("<td style=\"text-align: left; mso-number-format:\\@;\" sdnum=\"1040;0;@\"></td>"), 190);
 }
 
 void TestTfrmExpRicevute::archiveOfThreeReceipts()
@@ -122,7 +122,8 @@ void TestTfrmExpRicevute::archiveOfThreeReceipts()
     const QByteArray bytes = folder.read(QStringLiteral("Archivio_Ricevute.xls"));
     QCOMPARE(bytes.count("<tr>"), 4);
     // The running number is not exported: each row starts with the receipt number.
-    QVERIFY(bytes.contains("</tr><tr><td style=\"text-align: left;\">1</td><td style=\"text-align: left;\"></td>"));
+    QVERIFY(bytes.contains("</tr><tr><td style=\"text-align: left; mso-number-format:\\@;\" sdnum=\"1040;0;@\">1</td>"
+                           "<td style=\"text-align: left; mso-number-format:\\@;\" sdnum=\"1040;0;@\"></td>"));
     QVERIFY(bytes.contains("&lt;nota&gt; &amp; altro"));
     QCOMPARE(modal->ofKind(QStringLiteral("shell")).size(), 1);
     QVERIFY(screen.isVisible()); // the screen stays open
