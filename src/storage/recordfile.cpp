@@ -199,3 +199,52 @@ qint64 RecordFile::append(const QByteArray &record)
     writeAt(index, record);
     return index;
 }
+
+qint64 RecordFile::appendBatch(const std::vector<QByteArray> &records)
+{
+    if (m_fd < 0)
+        throw StorageError(QStringLiteral("file not open"));
+    for (const QByteArray &record : records) {
+        if (record.size() != m_recordSize)
+            throw StorageError(QStringLiteral("record of the wrong size"));
+    }
+    const LockGuard lock(m_fd);
+    const qint64 first = count();
+    const qint64 start = first * m_recordSize;
+    // Cuts a failed batch away and reports the failure.
+    const auto fail = [&](const QString &what) {
+        const QString message = systemError(what, m_path);
+        while (::ftruncate(m_fd, start) != 0 && errno == EINTR) {
+        }
+        throw StorageError(message);
+    };
+
+    // Blocks of about 4 MB, each written whole.
+    constexpr qsizetype kBlock = 4 << 20;
+    QByteArray block;
+    qint64 at = start;
+    const auto writeBlock = [&] {
+        qsizetype done = 0;
+        while (done < block.size()) {
+            const ssize_t n = ::pwrite(m_fd, block.constData() + done, static_cast<size_t>(block.size() - done), at + done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                fail(QStringLiteral("cannot write"));
+            done += n;
+        }
+        at += block.size();
+        block.clear();
+    };
+    for (const QByteArray &record : records) {
+        block += record;
+        if (block.size() >= kBlock)
+            writeBlock();
+    }
+    if (!block.isEmpty())
+        writeBlock();
+    if (::fdatasync(m_fd) != 0)
+        fail(QStringLiteral("cannot flush"));
+    m_index = first + static_cast<qint64>(records.size());
+    return first;
+}

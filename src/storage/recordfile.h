@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <vector>
 
 // The one message shown to the user for any failure to reach a record file.
 QString archiveAccessMessage();
@@ -59,6 +60,11 @@ public:
     // under the lock; returns the new record's index. The current index
     // becomes index + 1.
     qint64 append(const QByteArray &record);
+    // Appends several records in one go, as a migration does: written in
+    // large blocks after the last whole record and flushed once; returns the
+    // index of the first. A failure (StorageError) cuts the file back to
+    // where the batch began, so no record of a failed batch stays.
+    qint64 appendBatch(const std::vector<QByteArray> &records);
 
 private:
     qint64 fileSize() const;

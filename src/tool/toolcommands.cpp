@@ -157,10 +157,11 @@ int append(const QString &file, std::FILE *in, std::FILE *err)
         }
         records.push_back(record.bytes());
     }
+    // The whole batch, flushed once: either every record is stored or, on a
+    // failure, none.
     RecordFile archive(layout->recordSize());
     archive.openOrCreate(file);
-    for (const QByteArray &record : records)
-        archive.append(record);
+    archive.appendBatch(records);
     archive.close();
     return 0;
 }

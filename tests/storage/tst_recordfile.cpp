@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 QByteArray receipt(const QString &number, const QString &customer = QStringLiteral("Rossi Mario"))
@@ -32,6 +35,8 @@ private slots:
     void updateInPlaceTouchesOnlyThatRecord();
     void partialTrailingRecordIsOverwrittenByTheNextAppend();
     void existingFileIsNeverEmptied();
+    void batchAppendIsAllOrNothing_data();
+    void batchAppendIsAllOrNothing();
     void failures_data();
     void failures();
     void scannerReadsEveryWholeRecordAcrossBlocks();
@@ -110,6 +115,71 @@ void TstRecordFile::partialTrailingRecordIsOverwrittenByTheNextAppend()
     QCOMPARE(file.append(receipt(QStringLiteral("2"))), 1);
     file.close();
     QCOMPARE(readFileBytes(m_path), receipt(QStringLiteral("1")) + receipt(QStringLiteral("2")));
+}
+
+void TstRecordFile::batchAppendIsAllOrNothing_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("batch");       // records appended
+    QTest::addColumn<qint64>("sizeLimit"); // the largest file the system allows; 0 for none
+    QTest::addColumn<QByteArray>("after"); // what stays before the batch's records, if they are written
+    QTest::addColumn<bool>("written");
+
+    const QByteArray one = receipt(QStringLiteral("A"));
+    QTest::newRow("empty file") << QByteArray() << 3 << qint64(0) << QByteArray() << true;
+    QTest::newRow("over a partial record") << one + QByteArray(1000, 'x') << 2 << qint64(0) << one << true;
+    QTest::newRow("several blocks") << one << 3000 << qint64(0) << one << true;
+    QTest::newRow("disk limit midway") << one + one << 5 << qint64(3 * 2982 + 1500) << one + one << false;
+    QTest::newRow("disk limit in a later block") << one << 3000 << qint64(2000 * 2982) << one << false;
+    QTest::newRow("disk limit over a partial record") << one + QByteArray(100, 'x') << 4 << qint64(2 * 2982) << one
+                                                      << false;
+}
+
+void TstRecordFile::batchAppendIsAllOrNothing()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, batch);
+    QFETCH(qint64, sizeLimit);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, written);
+    QVERIFY(writeFileBytes(m_path, before));
+    std::vector<QByteArray> records;
+    QByteArray expected = after;
+    for (int i = 1; i <= batch; ++i) {
+        records.push_back(receipt(QString::number(i)));
+        expected += records.back();
+    }
+
+    // A full disk, for root too: the largest file size a process may write.
+    struct rlimit old {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);
+    if (sizeLimit > 0) {
+        struct rlimit limited = old;
+        limited.rlim_cur = rlim_t(sizeLimit);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    }
+    RecordFile file(ReceiptLayout::RecordSize);
+    file.openOrCreate(m_path);
+    bool failed = false;
+    qint64 first = -1;
+    try {
+        first = file.appendBatch(records);
+    } catch (const StorageError &) {
+        failed = true;
+    }
+    const qint64 next = file.currentIndex();
+    file.close();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    ::signal(SIGXFSZ, oldSignal);
+
+    QCOMPARE(failed, !written);
+    if (written) {
+        QCOMPARE(first, after.size() / 2982);
+        QCOMPARE(next, first + batch);
+    }
+    // Every record of the batch, or none and no piece of one.
+    QCOMPARE(readFileBytes(m_path), written ? expected : after);
 }
 
 void TstRecordFile::existingFileIsNeverEmptied()

@@ -43,6 +43,7 @@ private slots:
     void checkReportsDamage();
     void archivesWrittenElsewhereComeBackByteForByte_data();
     void archivesWrittenElsewhereComeBackByteForByte();
+    void appendOfABatchThatDoesNotFitWritesNothing();
     void randomBytesNeverCrash();
 
 private:
@@ -186,6 +187,35 @@ void TstOstelioTool::archivesWrittenElsewhereComeBackByteForByte()
     const Result append = tool({QStringLiteral("append"), copy}, dump.out);
     QCOMPARE(append.exitCode, 0);
     QCOMPARE(readFileBytes(copy), readFileBytes(original));
+}
+
+void TstOstelioTool::appendOfABatchThatDoesNotFitWritesNothing()
+{
+    // Room for four receipts only (12 KB, a full disk for root too): the
+    // batch of six fails, says so, and leaves the archive as it was.
+    const QString path = m_dir.filePath(QStringLiteral("2021.ric"));
+    Record r(ReceiptLayout::layout());
+    r.setText(ReceiptLayout::NumRic, u"1");
+    QVERIFY(writeFileBytes(path, r.bytes()));
+    QByteArray input;
+    for (int i = 2; i <= 7; ++i)
+        input += QStringLiteral("{\"NumRic\": \"%1\"}\n").arg(i).toUtf8();
+    QProcess shell;
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 12; exec \"$0\" append \"$1\""),
+                 QStringLiteral(OSTELIO_TOOL), path});
+    QVERIFY(shell.waitForStarted());
+    shell.write(input);
+    shell.closeWriteChannel();
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), 2);
+    QVERIFY(shell.readAllStandardError().contains("cannot write"));
+    QCOMPARE(readFileBytes(path), r.bytes());
+
+    // With room, the same batch is stored whole.
+    QCOMPARE(tool({QStringLiteral("append"), path}, input).exitCode, 0);
+    QCOMPARE(readFileBytes(path).size(), 7 * 2982);
 }
 
 void TstOstelioTool::randomBytesNeverCrash()
