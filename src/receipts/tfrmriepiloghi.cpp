@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace PeriodSummary;
@@ -166,6 +167,13 @@ void PeriodSummaryScreen::showEvent(QShowEvent *event)
 
 void PeriodSummaryScreen::buildSummary()
 {
+    const QString warning = fillSummary();
+    if (!warning.isEmpty())
+        Modal::warning(this, warning);
+}
+
+QString PeriodSummaryScreen::fillSummary()
+{
     Request request;
     request.period = m_period;
     request.index = m_choice ? m_choice->currentIndex() + 1 : 1;
@@ -181,8 +189,7 @@ void PeriodSummaryScreen::buildSummary()
         result = build(ReceiptEditorLink::archivePath(), request);
     } catch (const StorageError &) {
         clearLines();
-        Modal::warning(this, archiveAccessMessage());
-        return;
+        return archiveAccessMessage();
     }
     setLines(result.lines);
     for (int t = 0; t < TotalCount; ++t)
@@ -195,7 +202,8 @@ void PeriodSummaryScreen::buildSummary()
     // Every receipt of the period is listed; the totals are not shown when a
     // receipt's date or amount cannot be read, and the warning says which.
     if (!result.complete)
-        Modal::warning(this, ReceiptFigures::summaryWarning(result.unreadable));
+        return ReceiptFigures::summaryWarning(result.unreadable);
+    return QString();
 }
 
 QString PeriodSummaryScreen::printTitle() const
@@ -246,6 +254,10 @@ TfrmRiepAnnuale::TfrmRiepAnnuale(QWidget *parent)
 void TfrmRiepAnnuale::showEvent(QShowEvent *event)
 {
     PeriodSummaryScreen::showEvent(event);
-    if (!event->spontaneous())
-        buildSummary();
+    if (event->spontaneous())
+        return;
+    // Built as it is shown; a warning comes once the summary is on screen.
+    const QString warning = fillSummary();
+    if (!warning.isEmpty())
+        QTimer::singleShot(0, this, [this, warning] { Modal::warning(this, warning); });
 }

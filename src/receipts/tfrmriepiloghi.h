@@ -21,7 +21,7 @@ public:
     const std::array<QLabel *, PeriodSummary::TotalCount> &totalLabels() const { return m_totals; }
 
     // Builds the summary of the period chosen (btnVisualizza; on showing,
-    // for the annual summary).
+    // for the annual summary) and shows its warning, if any.
     void buildSummary();
 
 protected:
@@ -34,6 +34,10 @@ protected:
     void done(int result) override;
 
     void openGuide();
+    // Fills the list, the count and the totals; returns the warning to show
+    // (an archive that cannot be read, receipts that cannot be read), or
+    // nothing.
+    QString fillSummary();
 
     PeriodSummary::Period m_period;
     QWidget *m_selectionPanel = nullptr; // panSelezione, none for the annual

@@ -398,7 +398,8 @@ void TestReceiptListScreens::summariesWithUnreadableFigures()
     QCOMPARE(summary->countLine()->text(), QStringLiteral("Il presente riepilogo contiene %1 ricevute.").arg(lines));
     for (QLabel *total : summary->totalLabels())
         QCOMPARE(total->text(), QStringLiteral("non disponibile"));
-    QCOMPARE(m_modal->ofKind(QStringLiteral("warning")).size(), 1);
+    // The annual summary, built as it is shown, warns once it is on screen.
+    QTRY_COMPARE(m_modal->ofKind(QStringLiteral("warning")).size(), 1);
     QVERIFY(m_modal->last().text.contains(
         QStringLiteral("- ricevuta n. 4 (posizione 4 in archivio), Tot. tassa soggiorno: \"rotto\" non è un importo\n")));
     QVERIFY(m_modal->last().text.contains(QStringLiteral("I totali del riepilogo non vengono mostrati")));
