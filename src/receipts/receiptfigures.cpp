@@ -14,19 +14,11 @@ namespace ReceiptFigures {
 
 namespace {
 
-// The stored text of a field without the blanks and control characters at
-// its ends, as a screen reads it.
+// The stored text of a field as a screen reads it, in its bytes.
 QByteArrayView trimmedRaw(const char *record, int field)
 {
     const Field &f = ReceiptLayout::layout().field(field);
-    const QByteArrayView raw = FieldCodec::rawText(record + f.offset, f.capacity);
-    qsizetype begin = 0;
-    qsizetype end = raw.size();
-    while (begin < end && static_cast<unsigned char>(raw[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(raw[end - 1]) <= 32)
-        --end;
-    return raw.sliced(begin, end - begin);
+    return FieldCodec::trimmedRawText(record + f.offset, f.capacity);
 }
 
 // The receipts named in a warning; the rest are counted.

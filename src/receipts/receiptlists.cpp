@@ -84,19 +84,12 @@ QString buildLine(const char *r, LineEnding ending)
 }
 
 // The stored text of a field without the blanks and control characters at
-// its ends, as a screen reads it. In the code page every byte up to 32 is
-// the character of the same code, so trimming bytes trims the text.
+// its ends, as a screen reads it.
 std::string_view trimmedRaw(const char *record, int field)
 {
     const Field &f = ReceiptLayout::layout().field(field);
-    const QByteArrayView raw = FieldCodec::rawText(record + f.offset, f.capacity);
-    const char *begin = raw.data();
-    const char *end = begin + raw.size();
-    while (begin < end && static_cast<unsigned char>(*begin) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
-        --end;
-    return std::string_view(begin, static_cast<size_t>(end - begin));
+    const QByteArrayView text = FieldCodec::trimmedRawText(record + f.offset, f.capacity);
+    return std::string_view(text.data(), static_cast<size_t>(text.size()));
 }
 
 } // namespace

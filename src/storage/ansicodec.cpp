@@ -85,6 +85,24 @@ QByteArray encode(QStringView text)
     return out;
 }
 
+std::optional<QByteArray> encodeExactly(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t cp = text.at(i).unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        const int b = byteFor(cp);
+        if (b < 0)
+            return std::nullopt;
+        out.append(static_cast<char>(b));
+    }
+    return out;
+}
+
 QString decode(QByteArrayView bytes)
 {
     QString out(bytes.size(), Qt::Uninitialized);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 // The ANSI code page of the stored files: Windows-1252, one byte per
 // character. A character with no place in it becomes a similar letter where
 // one exists ("ā" → "a", "ł" → "l"), otherwise "?".
@@ -12,6 +14,11 @@ namespace AnsiCodec {
 
 QByteArray encode(QStringView text);
 QString decode(QByteArrayView bytes);
+
+// The bytes of a text whose every character has its own byte in the code
+// page; nothing when one has none (such a text never occurs in a stored
+// field).
+std::optional<QByteArray> encodeExactly(QStringView text);
 
 // The Windows-1252 byte of a character, or -1 when it has none.
 int byteFor(char32_t codePoint);

@@ -41,6 +41,18 @@ QByteArrayView rawText(const char *field, int capacity)
     return QByteArrayView(field + 1, length);
 }
 
+QByteArrayView trimmedRawText(const char *field, int capacity)
+{
+    const QByteArrayView raw = rawText(field, capacity);
+    qsizetype begin = 0;
+    qsizetype end = raw.size();
+    while (begin < end && static_cast<unsigned char>(raw[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(raw[end - 1]) <= 32)
+        --end;
+    return raw.sliced(begin, end - begin);
+}
+
 QString read(const char *field, int capacity)
 {
     const QString text = AnsiCodec::decode(rawText(field, capacity));

@@ -24,6 +24,11 @@ void write(char *field, int capacity, QStringView text);
 // record) reads as the capacity.
 QByteArrayView rawText(const char *field, int capacity);
 
+// The text bytes of a field without the blanks and control characters at its
+// ends: in the code page every byte up to 32 is the character of the same
+// code, so these are the bytes of the text a screen reads.
+QByteArrayView trimmedRawText(const char *field, int capacity);
+
 // The screen text of a field: converted back and trimmed.
 QString read(const char *field, int capacity);
 

@@ -12,40 +12,11 @@ inline char foldByte(char c)
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
-// The text in the code page's bytes, or false when a character has no byte
-// (such a text can never occur in a stored field).
-bool toBytes(QStringView text, QByteArray &bytes)
-{
-    bytes.clear();
-    bytes.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t cp = text.at(i).unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        const int b = AnsiCodec::byteFor(cp);
-        if (b < 0)
-            return false;
-        bytes.append(static_cast<char>(b));
-    }
-    return true;
-}
-
-// The stored text of a field without the blanks and control characters at
-// its ends, as a screen reads it. In the code page every byte up to 32 is
-// the character of the same code, so trimming bytes trims the text.
 std::string_view trimmedRaw(const RecordLayout &layout, const char *record, int field)
 {
     const Field &f = layout.field(field);
-    const QByteArrayView raw = FieldCodec::rawText(record + f.offset, f.capacity);
-    const char *begin = raw.data();
-    const char *end = begin + raw.size();
-    while (begin < end && static_cast<unsigned char>(*begin) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
-        --end;
-    return std::string_view(begin, static_cast<size_t>(end - begin));
+    const QByteArrayView text = FieldCodec::trimmedRawText(record + f.offset, f.capacity);
+    return std::string_view(text.data(), static_cast<size_t>(text.size()));
 }
 
 } // namespace
@@ -65,13 +36,11 @@ bool RecordSearch::set(int field, const QString &text)
             continue;
         c.text = text;
         c.filled = !FieldCodec::trimmed(text).isEmpty();
-        c.storable = c.filled && toBytes(text, c.folded);
-        if (c.storable) {
-            for (char &ch : c.folded)
-                ch = foldByte(ch);
-        } else {
-            c.folded.clear();
-        }
+        const std::optional<QByteArray> bytes = c.filled ? AnsiCodec::encodeExactly(text) : std::nullopt;
+        c.storable = bytes.has_value();
+        c.folded = bytes.value_or(QByteArray());
+        for (char &ch : c.folded)
+            ch = foldByte(ch);
         m_filled = 0;
         for (const Criterion &k : std::as_const(m_criteria))
             m_filled += k.filled ? 1 : 0;
