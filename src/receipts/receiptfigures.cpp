@@ -100,10 +100,9 @@ QString describe(const Unreadable &item)
         what = QStringLiteral("\"%1\" non è una data").arg(item.text);
     else
         what = QStringLiteral("\"%1\" non è un importo").arg(item.text);
+    // All at once: a "%" in a damaged text is never taken for a place holder.
     return QStringLiteral("%1 (posizione %2 in archivio), %3: %4")
-        .arg(receipt)
-        .arg(item.position)
-        .arg(fieldName(item.field), what);
+        .arg(receipt, QString::number(item.position), fieldName(item.field), what);
 }
 
 QString summaryWarning(const QList<Unreadable> &items)

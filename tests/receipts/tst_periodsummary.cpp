@@ -299,6 +299,8 @@ void TestPeriodSummary::warningNamesEveryReceipt()
                             "- ricevuta senza numero (posizione 9 in archivio), Totale saldato: campo vuoto\n"
                             "\nI totali del riepilogo non vengono mostrati perché non comprenderebbero tutte le "
                             "ricevute. Correggere le ricevute indicate e ripetere il riepilogo."));
+    QVERIFY(ReceiptFigures::summaryWarning({{3, "%2", ReceiptLayout::Data, "%1"}})
+                .contains(QStringLiteral("- ricevuta n. %2 (posizione 3 in archivio), Data emissione: \"%1\" non è una data\n")));
     QList<U> many;
     for (int i = 1; i <= 8; ++i)
         many.append({i, QString::number(i), ReceiptLayout::Data, QStringLiteral("31/02/2018")});
