@@ -85,6 +85,11 @@ QByteArray cellText(QStringView value)
     return out;
 }
 
+Content contentOf(FieldKind kind)
+{
+    return kind == FieldKind::Amount || kind == FieldKind::WholeNumber ? Content::Number : Content::Text;
+}
+
 QByteArray cell(const Cell &cell)
 {
     const bool text = writtenAsText(cell);

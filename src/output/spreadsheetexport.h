@@ -1,5 +1,7 @@
 #pragma once
 
+#include "storage/recordlayout.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -41,6 +43,10 @@ struct Column
 // form) is left to the spreadsheet program to read as a number in its own
 // language; a number cell whose text is no amount is written as text.
 enum class Content { Text, Number };
+
+// The content of a record field's cells: amounts and whole numbers are
+// numbers, every other kind of field opens as its text.
+Content contentOf(FieldKind kind);
 
 struct Cell
 {

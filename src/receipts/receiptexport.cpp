@@ -13,7 +13,6 @@ QString Column::gridName() const
 const QList<Column> &columns()
 {
     using namespace ReceiptLayout;
-    constexpr Spreadsheet::Content Number = Spreadsheet::Content::Number;
     static const QList<Column> value = {
         {NumRic, QStringLiteral("Ricevuta n."), 150, 180},
         {Data, QStringLiteral("Data emissione"), 120, 180},
@@ -27,12 +26,12 @@ const QList<Column> &columns()
         {IvaCliente, QStringLiteral("Partita IVA"), 200, 200},
         {CodFiscCliente, QStringLiteral("Codice fiscale"), 200, 200},
         {Note, QStringLiteral("Note"), 350, 350},
-        {TotCorrispettivi, QStringLiteral("Tot. corrispettivi"), 180, 180, Number},
-        {Acconti, QStringLiteral("Acconti"), 180, 180, Number},
-        {Tassa, QStringLiteral("Tassa soggiorno"), 180, 180, Number},
-        {Giorni, QStringLiteral("Giorni permanenza"), 120, 150, Number},
-        {TotTassa, QStringLiteral("Tot. tassa soggiorno"), 180, 180, Number},
-        {Totale, QStringLiteral("Totale saldato"), 180, 180, Number},
+        {TotCorrispettivi, QStringLiteral("Tot. corrispettivi"), 180, 180},
+        {Acconti, QStringLiteral("Acconti"), 180, 180},
+        {Tassa, QStringLiteral("Tassa soggiorno"), 180, 180},
+        {Giorni, QStringLiteral("Giorni permanenza"), 120, 150},
+        {TotTassa, QStringLiteral("Tot. tassa soggiorno"), 180, 180},
+        {Totale, QStringLiteral("Totale saldato"), 180, 180},
         {Saldata, QStringLiteral("Saldata"), 80, 80},
     };
     return value;
@@ -87,8 +86,10 @@ Spreadsheet::Sheet sheet(const QList<QStringList> &rows)
         row.reserve(columns().size());
         for (qsizetype c = 0; c < columns().size(); ++c) {
             const QStringList *texts = r < rows.size() ? &rows.at(r) : nullptr;
+            // Amounts and the days of stay are numbers for the spreadsheet,
+            // as their fields' kinds say; every other cell opens as its text.
             row.append({texts && c < texts->size() ? texts->at(c) : QString(), Spreadsheet::CellKind::Plain,
-                        columns().at(c).content});
+                         Spreadsheet::contentOf(ReceiptLayout::layout().field(columns().at(c).field).kind)});
         }
         out.rows.append(row);
     }

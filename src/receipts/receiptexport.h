@@ -21,9 +21,6 @@ struct Column
     QString title;    // the header on screen and in the file
     int screenWidth;  // on screen
     int fileWidth;    // in the file
-    // Amounts and the days of stay are numbers for the spreadsheet; every
-    // other column opens as the text itself.
-    Spreadsheet::Content content = Spreadsheet::Content::Text;
     // The grid column: "col" followed by the field's name in the record.
     QString gridName() const;
 };
