@@ -67,21 +67,16 @@ QByteArray cellText(QStringView value)
     const QStringView text(blanked);
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t cp = text.at(i).unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
+    AnsiCodec::forEachCodePoint(text, [&out](char32_t cp) {
         switch (cp) {
-        case U'&': out.append("&amp;"); continue;
-        case U'<': out.append("&lt;"); continue;
-        case U'>': out.append("&gt;"); continue;
+        case U'&': out.append("&amp;"); return;
+        case U'<': out.append("&lt;"); return;
+        case U'>': out.append("&gt;"); return;
         default: break;
         }
         const int b = AnsiCodec::byteFor(cp);
         out.append(b < 0 ? '?' : static_cast<char>(b));
-    }
+    });
     return out;
 }
 

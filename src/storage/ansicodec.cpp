@@ -71,17 +71,12 @@ QByteArray encode(QStringView text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t cp = text.at(i).unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
+    forEachCodePoint(text, [&out](char32_t cp) {
         int b = byteFor(cp);
         if (b < 0)
             b = similarByte(cp);
         out.append(b < 0 ? '?' : static_cast<char>(b));
-    }
+    });
     return out;
 }
 
@@ -89,17 +84,14 @@ std::optional<QByteArray> encodeExactly(QStringView text)
 {
     QByteArray out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t cp = text.at(i).unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
+    bool exact = true;
+    forEachCodePoint(text, [&](char32_t cp) {
         const int b = byteFor(cp);
-        if (b < 0)
-            return std::nullopt;
+        exact = exact && b >= 0;
         out.append(static_cast<char>(b));
-    }
+    });
+    if (!exact)
+        return std::nullopt;
     return out;
 }
 

@@ -12,6 +12,19 @@
 // one exists ("ā" → "a", "ł" → "l"), otherwise "?".
 namespace AnsiCodec {
 
+// Calls 'f' with each code point of a text, a surrogate pair being one.
+template<class F> void forEachCodePoint(QStringView text, F &&f)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t cp = text.at(i).unicode();
+        if (QChar::isHighSurrogate(cp) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        f(cp);
+    }
+}
+
 QByteArray encode(QStringView text);
 QString decode(QByteArrayView bytes);
 
