@@ -117,9 +117,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (readsAsUtf8(written) != utf8)
         return 0;
 
+    // A value is written on one line, without control characters: a CR LF
+    // pair becomes one blank, every other control character a blank.
     QString line = value;
     line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line = Text::blankControls(line);
     const QString expected = Text::trim(utf8 ? QString::fromUtf8(line.toUtf8()) : AnsiCodec::decode(AnsiCodec::encode(line)));
     const QString readBack = IniFile::readString(path, section, key);
     FUZZ_REQUIRE(readBack == expected, QStringLiteral("[%1] %2 = \"%3\", read \"%4\"").arg(section, key, expected, readBack));

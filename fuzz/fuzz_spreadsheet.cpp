@@ -3,7 +3,7 @@
 // header, one row of the column titles, one row per exported row with one
 // cell per value, and the closing tags; no text can open or close a tag, and
 // each cell shows its text trimmed, with "?" only for characters that
-// Windows-1252 lacks.
+// Windows-1252 lacks and a blank for a control character.
 
 #include "fuzzsupport.h"
 
@@ -73,10 +73,11 @@ private:
     qsizetype m_at = 0;
 };
 
-// The cell shows the value trimmed, each character as it is or as "?".
+// The cell shows the value trimmed, each character as it is or as "?", a
+// control character inside as a blank.
 void checkCell(const QString &shown, const QString &value)
 {
-    const QList<uint> wanted = Text::trim(value).toUcs4();
+    const QList<uint> wanted = Text::blankControls(Text::trim(value)).toUcs4();
     const QList<uint> got = shown.toUcs4();
     FUZZ_REQUIRE(got.size() == wanted.size(), value + QStringLiteral(" shown as ") + shown);
     for (qsizetype i = 0; i < got.size(); ++i) {
@@ -106,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Spreadsheet::Row row;
         const int cells = input.ConsumeIntegralInRange(0, 7);
         for (int c = 0; c < cells; ++c)
-            row.append({text(), static_cast<Spreadsheet::CellKind>(input.ConsumeIntegralInRange(0, 2))});
+            row.append({text(), static_cast<Spreadsheet::CellKind>(input.ConsumeIntegralInRange(0, 2)),
+                        input.ConsumeBool() ? Spreadsheet::Content::Number : Spreadsheet::Content::Text});
         sheet.rows.append(row);
     }
 
@@ -128,7 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     reader.tag("table");
     reader.expect("<tr>");
     for (const Spreadsheet::Column &column : std::as_const(sheet.columns)) {
-        reader.expect("<td style=\"text-align: left; font-weight: bold;\" width=" + QByteArray::number(column.width) + ">");
+        reader.expect("<td style=\"text-align: left; font-weight: bold; mso-number-format:\\@;\" sdnum=\"1040;0;@\" width="
+                      + QByteArray::number(column.width) + ">");
         checkCell(reader.text(), column.title);
         reader.expect("</td>");
     }
