@@ -1,9 +1,12 @@
 // Receipt search and annual summary over a generated archive of 100,000
 // receipts, next to the time to read the file once.
 
-#include "app/screens.h"
+#include "base/screens.h"
 #include "receipts/periodsummary.h"
 #include "receipts/receiptlists.h"
+#include "receipts/tfrmricevute.h"
+#include "receipts/tfrmriepiloghi.h"
+#include "receipts/tfrmtrovaricevute.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordlayout.h"
 
@@ -129,7 +132,7 @@ int main(int argc, char *argv[])
     });
 
     // The screens, over the archive the receipt editor has open.
-    Screens screens;
+    Screens screens(ScreenFactories().add<TfrmRicevute>().add<TfrmTrovaRicevute>().add<TfrmRiepAnnuale>());
     QWidget *editor = screens.work(QStringLiteral("TfrmRicevute"));
     for (const char *name : {"lblFile", "lblAnno"}) {
         if (!editor->findChild<QLabel *>(QString::fromLatin1(name)))

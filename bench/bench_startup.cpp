@@ -1,6 +1,6 @@
 // Start-up to the login window shown: the time from starting the program's
 // process to its first window on screen (headless), median of several runs.
-#include "app/screens.h"
+#include "app/screenfactories.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -26,7 +26,7 @@ int child(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    Screens screens;
+    Screens screens(programScreens());
     screens.start();
     QTimer::singleShot(0, &app, [] {
         std::printf("%lld\n", static_cast<long long>(monotonicMicroseconds()));

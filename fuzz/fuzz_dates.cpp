@@ -5,7 +5,7 @@
 
 #include "fuzzsupport.h"
 
-#include "app/clock.h"
+#include "base/clock.h"
 #include "text/dates.h"
 #include "text/texthelpers.h"
 

@@ -1,7 +1,7 @@
 #include "access/guidemanual.h"
 
 #include "access/guidetopics.h"
-#include "app/maker.h"
+#include "base/maker.h"
 
 #include <QPageLayout>
 #include <QPageSize>

@@ -1,7 +1,7 @@
 #include "access/openurl.h"
 
 #include "access/shelllinks.h"
-#include "app/modal.h"
+#include "base/modal.h"
 
 void TMisc::openFile(const QString &path)
 {

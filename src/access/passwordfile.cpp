@@ -1,7 +1,7 @@
 #include "access/passwordfile.h"
 
 #include "access/crypt.h"
-#include "app/programfolder.h"
+#include "base/programfolder.h"
 #include "storage/inifile.h"
 #include "text/texthelpers.h"
 

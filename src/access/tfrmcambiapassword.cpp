@@ -3,8 +3,8 @@
 #include "access/focusframe.h"
 #include "access/passwordfile.h"
 #include "access/tfrmpassword.h"
-#include "app/modal.h"
-#include "app/screens.h"
+#include "base/modal.h"
+#include "base/screens.h"
 
 #include <QEvent>
 #include <QGridLayout>

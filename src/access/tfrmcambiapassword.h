@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screenbase.h"
+#include "base/screenbase.h"
 
 class QLineEdit;
 class QPushButton;

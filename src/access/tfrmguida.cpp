@@ -2,9 +2,9 @@
 
 #include "access/linklabel.h"
 #include "access/openurl.h"
-#include "app/picture.h"
-#include "app/programfolder.h"
-#include "app/screens.h"
+#include "base/picture.h"
+#include "base/programfolder.h"
+#include "base/screens.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "access/guidetopics.h"
-#include "app/screenbase.h"
+#include "base/screenbase.h"
 
 class LinkLabel;
 class QLabel;

@@ -2,8 +2,8 @@
 
 #include "access/linklabel.h"
 #include "access/openurl.h"
-#include "app/maker.h"
-#include "app/picture.h"
+#include "base/maker.h"
+#include "base/picture.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

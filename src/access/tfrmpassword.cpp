@@ -2,8 +2,8 @@
 
 #include "access/focusframe.h"
 #include "access/passwordfile.h"
-#include "app/modal.h"
-#include "app/screens.h"
+#include "base/modal.h"
+#include "base/screens.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

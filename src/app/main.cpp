@@ -1,5 +1,5 @@
-#include "app/programlook.h"
-#include "app/screens.h"
+#include "app/screenfactories.h"
+#include "base/programlook.h"
 
 #include <QApplication>
 
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     // Qt's own texts in Italian, Enter on focused buttons, the focus mark and
     // windows kept within the screen, before the first screen is made.
     ProgramLook::install(&app);
-    Screens screens;
+    Screens screens(programScreens());
     screens.start();
     return QApplication::exec();
 }

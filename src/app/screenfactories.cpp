@@ -1,10 +1,9 @@
-#include "app/screens.h"
+#include "app/screenfactories.h"
 
 #include "access/tfrmcambiapassword.h"
 #include "access/tfrmguida.h"
 #include "access/tfrminfo.h"
 #include "access/tfrmpassword.h"
-#include "app/screenbase.h"
 #include "app/tfrmavvio.h"
 #include "receipts/tfrmlogo.h"
 #include "receipts/tfrmexpricevute.h"
@@ -23,47 +22,36 @@
 #include "tables/tfrmiban.h"
 #include "tables/tfrmpartitaiva.h"
 
-namespace {
-
-template<class T> void work(const char *name)
+ScreenFactories programScreens()
 {
-    Screens::setFactory(QString::fromLatin1(name), [](QWidget *) { return new T; });
-}
-
-template<class T> void dialog(const char *name)
-{
-    Screens::setFactory(QString::fromLatin1(name), [](QWidget *parent) { return new T(parent); });
-}
-
-} // namespace
-void registerScreenFactories()
-{
-    work<TfrmPassword>("TfrmPassword");
-    work<TfrmAvvio>("TfrmAvvio");
-    work<TfrmCambiaPassword>("TfrmCambiaPassword");
-    work<TfrmMenuRicevute>("TfrmMenuRicevute");
-    dialog<TfrmNumerazione>("TfrmNumerazione");
-    dialog<TfrmLogo>("TfrmLogo");
-    work<TfrmRicevute>("TfrmRicevute");
-    dialog<TfrmTrovaRicevute>("TfrmTrovaRicevute");
-    dialog<TfrmSospese>("TfrmSospese");
-    dialog<TfrmRiepMensile>("TfrmRiepMensile");
-    dialog<TfrmRiepTrimestrale>("TfrmRiepTrimestrale");
-    dialog<TfrmRiepAnnuale>("TfrmRiepAnnuale");
-    dialog<TfrmStampaRicevuta>("TfrmStampaRicevuta");
-    dialog<TfrmAnteprimaRicevuta>("TfrmAnteprimaRicevuta");
-    dialog<TfrmPDF_Ricevuta>("TfrmPDF_Ricevuta");
-    dialog<TfrmCodFisc>("TfrmCodFisc");
-    dialog<TfrmPartitaIva>("TfrmPartitaIva");
-    dialog<TfrmCarta>("TfrmCarta");
-    dialog<TfrmIban>("TfrmIban");
-    dialog<TfrmCodici_Tipo>("TfrmCodici_Tipo");
-    dialog<TfrmCodici_Documenti>("TfrmCodici_Documenti");
-    dialog<TfrmCodici_Stati>("TfrmCodici_Stati");
-    dialog<TfrmCodici_Comuni>("TfrmCodici_Comuni");
-    dialog<TfrmGuida>("TfrmGuida");
-    dialog<TfrmInfo>("TfrmInfo");
-    dialog<TfrmSplash>("TfrmSplash");
-    dialog<TfrmExpRicevute>("TfrmExpRicevute");
-    work<TfrmStatistiche>("TfrmStatistiche");
+    ScreenFactories table;
+    table.add<TfrmPassword>()
+        .add<TfrmAvvio>()
+        .add<TfrmCambiaPassword>()
+        .add<TfrmMenuRicevute>()
+        .add<TfrmNumerazione>()
+        .add<TfrmLogo>()
+        .add<TfrmRicevute>()
+        .add<TfrmTrovaRicevute>()
+        .add<TfrmSospese>()
+        .add<TfrmRiepMensile>()
+        .add<TfrmRiepTrimestrale>()
+        .add<TfrmRiepAnnuale>()
+        .add<TfrmStampaRicevuta>()
+        .add<TfrmAnteprimaRicevuta>()
+        .add<TfrmPDF_Ricevuta>()
+        .add<TfrmCodFisc>()
+        .add<TfrmPartitaIva>()
+        .add<TfrmCarta>()
+        .add<TfrmIban>()
+        .add<TfrmCodici_Tipo>()
+        .add<TfrmCodici_Documenti>()
+        .add<TfrmCodici_Stati>()
+        .add<TfrmCodici_Comuni>()
+        .add<TfrmGuida>()
+        .add<TfrmInfo>()
+        .add<TfrmSplash>()
+        .add<TfrmExpRicevute>()
+        .add<TfrmStatistiche>();
+    return table;
 }

@@ -3,10 +3,10 @@
 #include "access/guidetopics.h"
 #include "access/openurl.h"
 #include "access/tfrmguida.h"
-#include "app/maker.h"
-#include "app/modal.h"
-#include "app/picture.h"
-#include "app/screens.h"
+#include "base/maker.h"
+#include "base/modal.h"
+#include "base/picture.h"
+#include "base/screens.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screenbase.h"
+#include "base/screenbase.h"
 
 // The launcher: three tiles open the customer register, the price list and
 // the receipts menu; closing it ends the program.

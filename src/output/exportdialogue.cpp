@@ -1,7 +1,7 @@
 #include "output/exportdialogue.h"
 
-#include "app/modal.h"
-#include "app/programfolder.h"
+#include "base/modal.h"
+#include "base/programfolder.h"
 
 #include <QApplication>
 #include <QProgressDialog>

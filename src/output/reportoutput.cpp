@@ -1,6 +1,6 @@
 #include "output/reportoutput.h"
 
-#include "app/modal.h"
+#include "base/modal.h"
 #include "output/reportpreview.h"
 
 #include <QPageLayout>

@@ -1,7 +1,7 @@
 #include "output/reportpreview.h"
 
-#include "app/modal.h"
-#include "app/programlook.h"
+#include "base/modal.h"
+#include "base/programlook.h"
 #include "output/reportoutput.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "output/reportrenderer.h"
 
-#include "app/clock.h"
+#include "base/clock.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>

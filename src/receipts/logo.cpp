@@ -1,6 +1,6 @@
 #include "receipts/logo.h"
 
-#include "app/programfolder.h"
+#include "base/programfolder.h"
 
 #include <QImageReader>
 #include <QImageWriter>

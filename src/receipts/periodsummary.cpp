@@ -1,6 +1,6 @@
 #include "receipts/periodsummary.h"
 
-#include "app/clock.h"
+#include "base/clock.h"
 #include "receipts/receiptlists.h"
 #include "storage/fieldcodec.h"
 #include "storage/receiptlayout.h"

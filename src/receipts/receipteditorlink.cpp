@@ -1,6 +1,6 @@
 #include "receipts/receipteditorlink.h"
 
-#include "app/screens.h"
+#include "base/screens.h"
 #include "receipts/ricevutemapping.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordlayout.h"

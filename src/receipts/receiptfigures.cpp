@@ -1,6 +1,6 @@
 #include "receipts/receiptfigures.h"
 
-#include "app/clock.h"
+#include "base/clock.h"
 #include "receipts/receiptexport.h"
 #include "storage/fieldcodec.h"
 #include "storage/receiptlayout.h"

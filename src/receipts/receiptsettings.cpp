@@ -1,6 +1,6 @@
 #include "receipts/receiptsettings.h"
 
-#include "app/programfolder.h"
+#include "base/programfolder.h"
 #include "storage/inifile.h"
 #include "text/texthelpers.h"
 

@@ -1,6 +1,6 @@
 #include "receipts/ricevutecontrols.h"
 
-#include "app/picture.h"
+#include "base/picture.h"
 #include "storage/receiptlayout.h"
 #include "text/fieldbehaviour.h"
 #include "text/texthelpers.h"

@@ -2,10 +2,10 @@
 
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
-#include "app/commandhints.h"
-#include "app/modal.h"
-#include "app/picture.h"
-#include "app/screens.h"
+#include "base/commandhints.h"
+#include "base/modal.h"
+#include "base/picture.h"
+#include "base/screens.h"
 #include "receipts/receiptexport.h"
 #include "storage/recordfile.h"
 

@@ -1,7 +1,7 @@
 #include "receipts/tfrmlogo.h"
 
-#include "app/modal.h"
-#include "app/picture.h"
+#include "base/modal.h"
+#include "base/picture.h"
 #include "receipts/logo.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "receipts/tfrmnumerazione.h"
 
-#include "app/modal.h"
+#include "base/modal.h"
 #include "receipts/receiptsettings.h"
 #include "text/fieldbehaviour.h"
 #include "text/texthelpers.h"

@@ -2,9 +2,9 @@
 
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
-#include "app/modal.h"
-#include "app/picture.h"
-#include "app/screens.h"
+#include "base/modal.h"
+#include "base/picture.h"
+#include "base/screens.h"
 #include "receipts/receiptcalc.h"
 #include "receipts/receiptsettings.h"
 #include "receipts/ricevutecontrols.h"

@@ -2,8 +2,8 @@
 
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
-#include "app/modal.h"
-#include "app/picture.h"
+#include "base/modal.h"
+#include "base/picture.h"
 #include "receipts/receipteditorlink.h"
 #include "receipts/receiptlistpanel.h"
 #include "storage/fieldcodec.h"

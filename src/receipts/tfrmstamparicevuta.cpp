@@ -1,8 +1,8 @@
 #include "receipts/tfrmstamparicevuta.h"
 
-#include "app/modal.h"
-#include "app/programfolder.h"
-#include "app/screens.h"
+#include "base/modal.h"
+#include "base/programfolder.h"
+#include "base/screens.h"
 #include "output/reportoutput.h"
 #include "storage/receiptlayout.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screenbase.h"
+#include "base/screenbase.h"
 #include "output/report.h"
 #include "receipts/receiptreport.h"
 

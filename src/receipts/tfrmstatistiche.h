@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screenbase.h"
+#include "base/screenbase.h"
 #include "receipts/incomechartpainter.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #include "receipts/tfrmtrovaricevute.h"
 
-#include "app/modal.h"
+#include "base/modal.h"
 #include "receipts/receipteditorlink.h"
 #include "receipts/receiptlistpanel.h"
 #include "receipts/receiptlists.h"

@@ -1,6 +1,6 @@
 #include "tables/checkdialog.h"
 
-#include "app/screens.h"
+#include "base/screens.h"
 #include "tables/validators.h"
 #include "text/fieldbehaviour.h"
 #include "text/texthelpers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/modal.h"
-#include "app/screenbase.h"
+#include "base/modal.h"
+#include "base/screenbase.h"
 
 class QLabel;
 class QLineEdit;

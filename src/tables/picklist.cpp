@@ -1,6 +1,6 @@
 #include "tables/picklist.h"
 
-#include "app/screens.h"
+#include "base/screens.h"
 #include "receipts/receiptlistpanel.h"
 
 #include <QHash>

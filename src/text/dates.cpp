@@ -1,6 +1,6 @@
 #include "text/dates.h"
 
-#include "app/clock.h"
+#include "base/clock.h"
 
 namespace {
 

@@ -1,9 +1,10 @@
 #include "access/guidetopics.h"
 #include "access/linklabel.h"
 #include "access/tfrmguida.h"
-#include "app/maker.h"
-#include "app/programfolder.h"
-#include "app/screens.h"
+#include "app/screenfactories.h"
+#include "base/maker.h"
+#include "base/programfolder.h"
+#include "base/screens.h"
 #include "receipts/periodsummary.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
@@ -44,7 +45,7 @@ private slots:
     {
         m_folder = std::make_unique<TestFolder>();
         m_modal = RecordingModal::install();
-        m_screens = std::make_unique<Screens>();
+        m_screens = std::make_unique<Screens>(programScreens());
         Screens::instance().showWork(QStringLiteral("TfrmAvvio"));
     }
     void cleanup()

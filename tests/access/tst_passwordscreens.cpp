@@ -1,6 +1,8 @@
 #include "access/focusframe.h"
 #include "access/passwordfile.h"
-#include "app/screens.h"
+#include "access/tfrmcambiapassword.h"
+#include "access/tfrmpassword.h"
+#include "base/screens.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
 
@@ -96,7 +98,7 @@ void TestPasswordScreens::init()
     m_folder = std::make_unique<TestFolder>();
     QVERIFY(PasswordFile::createInitial(m_folder->file(QStringLiteral("unins000.dll"))));
     m_modal = RecordingModal::install();
-    m_screens = std::make_unique<Screens>();
+    m_screens = std::make_unique<Screens>(ScreenFactories().add<TfrmPassword>().add<TfrmCambiaPassword>());
     m_screens->start();
 }
 

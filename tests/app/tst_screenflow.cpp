@@ -1,6 +1,7 @@
-#include "app/screenbase.h"
-#include "app/screenregistry.h"
-#include "app/screens.h"
+#include "app/screenfactories.h"
+#include "base/screenbase.h"
+#include "base/screenregistry.h"
+#include "base/screens.h"
 #include "receipts/tfrmmenuricevute.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
@@ -74,7 +75,7 @@ void TstScreenFlow::init()
 {
     m_folder = std::make_unique<TestFolder>();
     m_modal = RecordingModal::install();
-    m_screens = std::make_unique<Screens>();
+    m_screens = std::make_unique<Screens>(programScreens());
     m_screens->start();
 }
 
@@ -253,7 +254,7 @@ void TstScreenFlow::programFormatsAreItalianWhateverTheMachine()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_screens.reset();
-    m_screens = std::make_unique<Screens>();
+    m_screens = std::make_unique<Screens>(programScreens());
     const QLocale locale;
     QCOMPARE(locale.decimalPoint(), QStringLiteral(","));
     QCOMPARE(locale.toString(1234.5, 'f', 2), QStringLiteral("1234,50"));

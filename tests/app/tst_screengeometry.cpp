@@ -1,6 +1,7 @@
-#include "app/programlook.h"
-#include "app/screenregistry.h"
-#include "app/screens.h"
+#include "app/screenfactories.h"
+#include "base/programlook.h"
+#include "base/screenregistry.h"
+#include "base/screens.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
 
@@ -255,7 +256,7 @@ void TestScreenGeometry::init()
 {
     m_folder = std::make_unique<TestFolder>();
     m_modal = RecordingModal::install();
-    m_screens = std::make_unique<Screens>();
+    m_screens = std::make_unique<Screens>(programScreens());
     // The receipts menu opens the archive of 2024 in the editor, the caller
     // of the receipts' dialogs.
     m_screens->showWork(QStringLiteral("TfrmMenuRicevute"));

@@ -1,4 +1,4 @@
-#include "app/programlook.h"
+#include "base/programlook.h"
 #include "output/listscreen.h"
 #include "support/recordingmodal.h"
 

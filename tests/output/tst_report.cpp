@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "base/clock.h"
 #include "output/listreport.h"
 #include "output/report.h"
 #include "output/reportrenderer.h"

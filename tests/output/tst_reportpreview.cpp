@@ -1,4 +1,4 @@
-#include "app/programlook.h"
+#include "base/programlook.h"
 #include "output/listreport.h"
 #include "output/reportoutput.h"
 #include "output/reportpreview.h"

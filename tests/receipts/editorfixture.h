@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/clock.h"
-#include "app/screens.h"
+#include "app/screenfactories.h"
+#include "base/clock.h"
 #include "receipts/tfrmricevute.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
@@ -30,11 +30,12 @@ struct EditorFixture
         modal = RecordingModal::install();
         startRun();
     }
-    // A new run of the program over the same folder.
-    void startRun()
+    // A new run of the program over the same folder, its screens made by
+    // the table given.
+    void startRun(const ScreenFactories &factories = programScreens())
     {
         screens.reset();
-        screens = std::make_unique<Screens>();
+        screens = std::make_unique<Screens>(factories);
         editor = screens->work<TfrmRicevute>();
         screens->showWork(QStringLiteral("TfrmAvvio"));
     }

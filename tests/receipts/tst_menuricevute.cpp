@@ -1,5 +1,5 @@
-#include "app/clock.h"
-#include "app/screens.h"
+#include "app/screenfactories.h"
+#include "base/clock.h"
 #include "receipts/tfrmmenuricevute.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
@@ -49,7 +49,7 @@ private slots:
         Clock::setOverride(QDateTime(QDate(2025, 3, 14), QTime(10, 0)));
         m_folder = std::make_unique<TestFolder>();
         m_modal = RecordingModal::install();
-        m_screens = std::make_unique<Screens>();
+        m_screens = std::make_unique<Screens>(programScreens());
         m_menu = m_screens->work<TfrmMenuRicevute>();
         m_year = m_menu->findChild<QLineEdit *>(QStringLiteral("txtAnnoFatture"));
         m_screens->showWork(QStringLiteral("TfrmAvvio"));

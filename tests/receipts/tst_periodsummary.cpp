@@ -1,6 +1,6 @@
 #include "receiptfixture.h"
 
-#include "app/clock.h"
+#include "base/clock.h"
 #include "receipts/periodsummary.h"
 #include "storage/receiptlayout.h"
 

@@ -1,6 +1,7 @@
 #include "receiptfixture.h"
 
-#include "app/screens.h"
+#include "base/screens.h"
+#include "receipts/tfrmricevute.h"
 #include "receipts/tfrmriepiloghi.h"
 #include "receipts/tfrmsospese.h"
 #include "receipts/tfrmtrovaricevute.h"
@@ -113,7 +114,13 @@ void TestReceiptListScreens::init()
 {
     m_folder = std::make_unique<TestFolder>();
     m_modal = RecordingModal::install();
-    m_screens = std::make_unique<Screens>();
+    m_screens = std::make_unique<Screens>(ScreenFactories()
+                                              .add<TfrmRicevute>()
+                                              .add<TfrmTrovaRicevute>()
+                                              .add<TfrmSospese>()
+                                              .add<TfrmRiepMensile>()
+                                              .add<TfrmRiepTrimestrale>()
+                                              .add<TfrmRiepAnnuale>());
     m_editor = m_screens->work(QStringLiteral("TfrmRicevute"));
     QVERIFY(m_editor);
     // The editor's controls as the receipt layout names them; added here when

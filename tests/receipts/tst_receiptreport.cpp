@@ -1,6 +1,6 @@
 #include "pdftext.h"
 
-#include "app/programfolder.h"
+#include "base/programfolder.h"
 #include "output/reportrenderer.h"
 #include "receipts/receiptreport.h"
 #include "storage/receiptlayout.h"

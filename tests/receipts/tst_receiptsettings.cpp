@@ -1,4 +1,4 @@
-#include "app/programfolder.h"
+#include "base/programfolder.h"
 #include "receipts/logo.h"
 #include "receipts/receiptsettings.h"
 #include "support/filebytes.h"

@@ -1,6 +1,6 @@
 #include "editorfixture.h"
 
-#include "app/screenbase.h"
+#include "base/screenbase.h"
 #include "storage/recordlayout.h"
 #include "support/hintchecker.h"
 
@@ -442,12 +442,13 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, dialog);
-        // A stand-in summary screen with its year label, for this run only.
-        Screens::setFactory(dialog, [dialog](QWidget *parent) {
+        // A run whose summary screen is a stand-in with its year label.
+        f.startRun(programScreens().set(dialog, [dialog](QWidget *parent) {
             auto *screen = new PlaceholderDialog(dialog, parent);
             (new QLabel(screen))->setObjectName(QStringLiteral("lblAnno"));
             return screen;
-        });
+        }));
+        f.openYear(QStringLiteral("2024"));
         f.label(QStringLiteral("lblAnno"))->setText(QStringLiteral(" 2024 "));
         QString year;
         f.modal->onDialog([&](QDialog *d) { year = d->findChild<QLabel *>(QStringLiteral("lblAnno"))->text(); });

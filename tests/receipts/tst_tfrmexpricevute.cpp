@@ -1,7 +1,8 @@
-#include "app/screens.h"
+#include "base/screens.h"
 #include "output/spreadsheetexport.h"
 #include "receipts/receiptexport.h"
 #include "receipts/tfrmexpricevute.h"
+#include "receipts/tfrmricevute.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
 #include "support/hintchecker.h"
@@ -201,7 +202,7 @@ void TestTfrmExpRicevute::archiveOfTheEditorAndGuide()
 {
     TestFolder folder;
     auto *modal = RecordingModal::install();
-    Screens screens;
+    Screens screens(ScreenFactories().add<TfrmRicevute>().add<TfrmExpRicevute>());
     // The archive open in the receipt editor is the one in its hidden lblFile.
     QWidget *editor = screens.work(QStringLiteral("TfrmRicevute"));
     QVERIFY(editor);

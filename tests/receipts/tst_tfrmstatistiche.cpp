@@ -1,5 +1,5 @@
-#include "app/clock.h"
-#include "app/screens.h"
+#include "base/clock.h"
+#include "base/screens.h"
 #include "receipts/tfrmstatistiche.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
@@ -336,7 +336,7 @@ void TestTfrmStatistiche::hints()
 
 void TestTfrmStatistiche::closingReturnsToTheLauncher()
 {
-    Screens screens;
+    Screens screens(ScreenFactories().add<TfrmStatistiche>());
     auto *charts = screens.work<TfrmStatistiche>();
     QVERIFY(charts);
     screens.showWork(QStringLiteral("TfrmStatistiche"));

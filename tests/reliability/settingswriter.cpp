@@ -7,7 +7,7 @@
 
 #include "settingssteps.h"
 
-#include "app/programfolder.h"
+#include "base/programfolder.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/modal.h"
+#include "base/modal.h"
 
 #include <QList>
 #include <QQueue>

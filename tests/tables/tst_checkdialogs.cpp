@@ -1,4 +1,4 @@
-#include "app/screens.h"
+#include "base/screens.h"
 #include "support/recordingmodal.h"
 #include "tables/checkdialog.h"
 #include "tables/tfrmcarta.h"
@@ -382,7 +382,7 @@ void TestCheckDialogs::openingFromACaller()
     QFETCH(QString, fieldText);
     QFETCH(QString, screen);
 
-    Screens screens;
+    Screens screens(ScreenFactories().add<TfrmCodFisc>().add<TfrmPartitaIva>());
     QWidget caller;
     QString seen;
     QString token;

@@ -1,5 +1,5 @@
 #include "../receipts/pdftext.h"
-#include "app/screens.h"
+#include "base/screens.h"
 #include "support/recordingmodal.h"
 #include "tables/codepicks.h"
 #include "tables/codetables.h"
@@ -332,7 +332,11 @@ void TestPickLists::picks()
 // that button's code and name.
 void TestPickLists::everyLookupButtonFillsItsFields()
 {
-    Screens screens;
+    Screens screens(ScreenFactories()
+                        .add<TfrmCodici_Tipo>()
+                        .add<TfrmCodici_Documenti>()
+                        .add<TfrmCodici_Stati>()
+                        .add<TfrmCodici_Comuni>());
     for (const CodePicks::Target &target : CodePicks::targets()) {
         CardStandIn card;
         QString line;

@@ -1,4 +1,4 @@
-#include "app/commandhints.h"
+#include "base/commandhints.h"
 
 #include <QEvent>
 #include <QLabel>

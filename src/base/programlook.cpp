@@ -1,6 +1,6 @@
-#include "app/programlook.h"
+#include "base/programlook.h"
 
-#include "app/programfolder.h"
+#include "base/programfolder.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,8 @@
-#include "app/programlook.h"
-#include "app/screens.h"
+#include "base/programlook.h"
+#include "base/screens.h"
+#include "receipts/tfrmmenuricevute.h"
+#include "receipts/tfrmricevute.h"
+#include "receipts/tfrmstatistiche.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
 
@@ -163,7 +166,7 @@ void TestProgramLook::enterOnAFocusedButtonPressesIt()
 
     TestFolder folder;
     RecordingModal::install();
-    Screens screens;
+    Screens screens(ScreenFactories().add<TfrmMenuRicevute>().add<TfrmRicevute>().add<TfrmStatistiche>());
     screens.showWork(screen);
     QWidget *window = screens.work(screen);
     QApplication::setActiveWindow(window);

@@ -1,8 +1,8 @@
-#include "app/screenbase.h"
+#include "base/screenbase.h"
 
-#include "app/formats.h"
-#include "app/screenregistry.h"
-#include "app/screens.h"
+#include "base/formats.h"
+#include "base/screenregistry.h"
+#include "base/screens.h"
 
 #include <QCloseEvent>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/picture.h"
+#include "base/picture.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>

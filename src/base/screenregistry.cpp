@@ -1,4 +1,4 @@
-#include "app/screenregistry.h"
+#include "base/screenregistry.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "app/damagewarning.h"
+#include "base/damagewarning.h"
 
-#include "app/modal.h"
+#include "base/modal.h"
 #include "storage/recordcheck.h"
 #include "storage/recordfile.h"
 

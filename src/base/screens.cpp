@@ -1,8 +1,8 @@
-#include "app/screens.h"
+#include "base/screens.h"
 
-#include "app/modal.h"
-#include "app/screenbase.h"
-#include "app/screenregistry.h"
+#include "base/modal.h"
+#include "base/screenbase.h"
+#include "base/screenregistry.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,22 +14,17 @@ namespace {
 
 Screens *g_current = nullptr;
 
-QHash<QString, Screens::Factory> &factories()
-{
-    static QHash<QString, Screens::Factory> value;
-    return value;
-}
-
 } // namespace
 
-void Screens::setFactory(const QString &name, Factory factory)
+ScreenFactories &ScreenFactories::set(const QString &name, Factory factory)
 {
-    factories().insert(name, std::move(factory));
+    m_factories.insert(name, std::move(factory));
+    return *this;
 }
 
-Screens::Screens()
+Screens::Screens(ScreenFactories factories)
+    : m_factories(std::move(factories))
 {
-    registerScreenFactories();
     g_current = this;
     for (const ScreenEntry &entry : screenRegistry()) {
         if (entry.kind != ScreenKind::Work)
@@ -75,9 +70,8 @@ QWidget *Screens::work(const QString &name) const
 
 QWidget *Screens::make(const QString &name, QWidget *parent) const
 {
-    const auto it = factories().constFind(name);
-    if (it != factories().constEnd())
-        return (*it)(parent);
+    if (const ScreenFactories::Factory factory = m_factories.find(name))
+        return factory(parent);
     const ScreenEntry *entry = findScreen(name);
     if (entry && entry->kind == ScreenKind::Work)
         return new PlaceholderWorkScreen(name, parent);

@@ -9,6 +9,35 @@
 
 class QDialog;
 
+// How the screens of a run are made: a factory per screen name. A screen of
+// the registry without a factory is an empty window with its caption, so a
+// test's table holds only the screens it needs.
+//
+//     ScreenFactories table;
+//     table.add<TfrmMenuRicevute>().add<TfrmRicevute>();
+//     Screens screens(table);
+class ScreenFactories
+{
+public:
+    using Factory = std::function<QWidget *(QWidget *parent)>;
+
+    // Sets how the screen of that name is made, replacing an earlier factory.
+    ScreenFactories &set(const QString &name, Factory factory);
+    // The screen class T, under its class name; made with its caller as
+    // parent (dialogs) or without one (work screens).
+    template<class T> ScreenFactories &add()
+    {
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<T>::Value, "a screen class names itself through Q_OBJECT");
+        return set(QString::fromLatin1(T::staticMetaObject.className()), [](QWidget *parent) { return new T(parent); });
+    }
+
+    // The factory of a screen; an empty one when the table has none.
+    Factory find(const QString &name) const { return m_factories.value(name); }
+
+private:
+    QHash<QString, Factory> m_factories;
+};
+
 // The screens of one run and the passing of control between them.
 //
 // The work screens are created once, in the registry's order, when the set
@@ -18,9 +47,9 @@ class QDialog;
 class Screens
 {
 public:
-    using Factory = std::function<QWidget *(QWidget *parent)>;
-
-    Screens();
+    // Makes the work screens of the registry from the table; the table also
+    // makes every dialog opened during the run.
+    explicit Screens(ScreenFactories factories);
     ~Screens();
     Screens(const Screens &) = delete;
     Screens &operator=(const Screens &) = delete;
@@ -52,18 +81,11 @@ public:
     void endProgram();
     bool ended() const { return m_ended; }
 
-    // Replaces how a screen is made. The program registers its screens in
-    // registerScreenFactories(); a screen without a factory is an empty
-    // window with its caption.
-    static void setFactory(const QString &name, Factory factory);
-
 private:
     QWidget *make(const QString &name, QWidget *parent) const;
 
+    ScreenFactories m_factories;
     QHash<QString, QWidget *> m_work;
     QList<QWidget *> m_order;
     bool m_ended = false;
 };
-
-// Registers the factory of every screen the program has built.
-void registerScreenFactories();
