@@ -2,6 +2,8 @@
 
 #include "tables/codetabledata.h"
 
+#include <QHash>
+
 namespace CodeTables {
 
 namespace {
@@ -29,6 +31,26 @@ const CodeTableData::Province *findProvince(const QString &code)
             return &province;
     }
     return nullptr;
+}
+
+// Every row of a table by its code, built on first use.
+QHash<QString, Entry> indexOf(Table table)
+{
+    QHash<QString, Entry> index;
+    if (table == Table::Municipalities) {
+        const auto rows = CodeTableData::municipalities();
+        index.reserve(static_cast<qsizetype>(rows.size()));
+        for (const CodeTableData::MunicipalityRow &row : rows) {
+            const QString code = QString::fromLatin1(row.code);
+            index.insert(code, {code, QString::fromUtf8(row.name), QString::fromLatin1(row.province)});
+        }
+        return index;
+    }
+    for (const CodeTableData::CodeRow &row : rowsOf(table)) {
+        const QString code = QString::fromUtf8(row.code);
+        index.insert(code, {code, QString::fromUtf8(row.name), QString()});
+    }
+    return index;
 }
 
 } // namespace
@@ -137,6 +159,17 @@ Picked split(Table table, const QString &line)
         picked.name = line.mid(name).trimmed();
     }
     return picked;
+}
+
+std::optional<Entry> find(Table table, const QString &code)
+{
+    static const QHash<QString, Entry> indexes[] = {indexOf(Table::GuestTypes), indexOf(Table::Documents),
+                                                    indexOf(Table::States), indexOf(Table::Municipalities)};
+    const QHash<QString, Entry> &index = indexes[static_cast<int>(table)];
+    const auto it = index.constFind(code);
+    if (it == index.constEnd())
+        return std::nullopt;
+    return *it;
 }
 
 } // namespace CodeTables

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The official code tables of the police's guest-registration service, as
 // the pick lists show them: guest types, identity documents, states, and the
 // municipalities one province list at a time. The rows are compiled into the
@@ -66,5 +68,18 @@ struct Picked
     QString province;
 };
 Picked split(Table table, const QString &line);
+
+// A row of a table found by its code: the name and, for a municipality, the
+// province code the official table gives it.
+struct Entry
+{
+    QString code;
+    QString name;
+    QString province;
+};
+
+// The row of a code (compared exactly) in a table, municipalities of every
+// province included; nothing for a code the table does not hold.
+std::optional<Entry> find(Table table, const QString &code);
 
 } // namespace CodeTables
