@@ -1,16 +1,20 @@
 #include "tool/toolcommands.h"
 
+#include "base/clock.h"
+#include "customers/policefile.h"
 #include "output/spreadsheetexport.h"
 #include "receipts/periodsummary.h"
 #include "receipts/receiptexport.h"
 #include "receipts/receiptlists.h"
 #include "receipts/receiptreport.h"
+#include "storage/customerlayout.h"
 #include "storage/layouts.h"
 #include "storage/recordcheck.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
 #include "storage/recordscanner.h"
 #include "tables/codetables.h"
+#include "text/texthelpers.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -48,7 +52,14 @@ const char kUsage[] =
     "       ostelio-tool codes (types | documents | states | municipalities PROV | provinces)\n"
     "                                   print the lines of a code table as its pick list shows them; the\n"
     "                                   municipalities of the province code PROV; for provinces, each code\n"
-    "                                   of the province selector, its label and its list, tab-separated\n";
+    "                                   of the province selector, its label and its list, tab-separated\n"
+    "       ostelio-tool police FILE --arrival DD/MM/YYYY --days N POSITION... [-o OUT]\n"
+    "                                   write the guest-registration file for the State Police with the cards\n"
+    "                                   at the positions of the guest register FILE (Clienti.pro), in the\n"
+    "                                   order given, all arriving on that date for N days (1-30); by default\n"
+    "                                   into a new file of the folder Questura next to FILE, never replacing\n"
+    "                                   one, whose name is printed. If any line would be refused, the reasons\n"
+    "                                   go to standard error, nothing is written and the exit code is 1\n";
 
 void say(std::FILE *stream, const QString &line)
 {
@@ -345,6 +356,94 @@ int codes(const QStringList &arguments, std::FILE *out, std::FILE *err)
     return 0;
 }
 
+int police(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    // FILE --arrival DD/MM/YYYY --days N POSITION... [-o OUT], options in any order after FILE
+    if (arguments.isEmpty()) {
+        std::fputs(kUsage, err);
+        return 2;
+    }
+    const QString &file = arguments.at(0);
+    if (layoutForFile(file) != &CustomerLayout::layout())
+        return fail(err, QStringLiteral("%1: not a guest register (Clienti.pro)").arg(file));
+    QString arrivalDate;
+    QString daysText;
+    QString target;
+    bool arrivalGiven = false;
+    bool daysGiven = false;
+    bool targetGiven = false;
+    QList<qint64> positions;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const bool option = argument == u"--arrival" || argument == u"--days" || argument == u"-o";
+        if (option) {
+            if (i + 1 >= arguments.size()) {
+                std::fputs(kUsage, err);
+                return 2;
+            }
+            bool &given = argument == u"--arrival" ? arrivalGiven : argument == u"--days" ? daysGiven : targetGiven;
+            QString &value = argument == u"--arrival" ? arrivalDate : argument == u"--days" ? daysText : target;
+            if (given)
+                return fail(err, QStringLiteral("%1 given twice").arg(argument));
+            given = true;
+            value = arguments.at(++i);
+            continue;
+        }
+        bool ok = false;
+        const qint64 position = argument.toLongLong(&ok);
+        if (!ok || position < 1 || !Text::allDigits(argument))
+            return fail(err, QStringLiteral("%1: a position is a whole number from 1").arg(argument));
+        positions.append(position);
+    }
+    if (!arrivalGiven || !daysGiven || positions.isEmpty()) {
+        std::fputs(kUsage, err);
+        return 2;
+    }
+    bool ok = false;
+    const int days = daysText.toInt(&ok);
+    if (!ok || daysText.isEmpty() || !Text::allDigits(daysText))
+        return fail(err, QStringLiteral("--days %1: the days of stay are a whole number").arg(daysText));
+    if (targetGiven && target.isEmpty())
+        return fail(err, QStringLiteral("-o needs a file name"));
+
+    QList<PoliceFile::Arrival> arrivals;
+    for (const qint64 position : std::as_const(positions)) {
+        const std::optional<QStringList> card = PoliceFile::readCard(file, position);
+        if (!card)
+            return fail(err, QStringLiteral("%1 holds no card at position %2").arg(file).arg(position));
+        arrivals.append({*card, position, arrivalDate, days});
+    }
+
+    const QList<PoliceFile::Verdict> verdicts = PoliceFile::check(arrivals);
+    int refused = 0;
+    for (const PoliceFile::Verdict &verdict : verdicts) {
+        if (!verdict.accepted())
+            ++refused;
+        for (const QString &reason : verdict.reasons)
+            say(err, verdict.guest + QStringLiteral(": ") + reason);
+    }
+    if (refused > 0) {
+        fail(err, QStringLiteral("no file written: %1 of %2 guests would be refused").arg(refused).arg(verdicts.size()));
+        return 1;
+    }
+    const QString dateWarning = PoliceFile::arrivalDateWarning(arrivalDate);
+    if (!dateWarning.isEmpty())
+        say(err, QStringLiteral("Avviso: ") + dateWarning);
+    for (const PoliceFile::Verdict &verdict : verdicts) {
+        for (const QString &warning : verdict.warnings)
+            say(err, QStringLiteral("Avviso: ") + verdict.guest + QStringLiteral(": ") + warning);
+    }
+
+    const QByteArray bytes = PoliceFile::fileBytes(arrivals);
+    const QString folder = PoliceFile::folderIn(QFileInfo(file).absolutePath());
+    const PoliceFile::Saved saved =
+        targetGiven ? PoliceFile::saveAs(target, bytes) : PoliceFile::saveNew(folder, Clock::now(), bytes);
+    if (!saved.ok())
+        return fail(err, QStringLiteral("cannot write %1").arg(targetGiven ? target : folder + QStringLiteral("/")));
+    say(out, saved.path);
+    return 0;
+}
+
 } // namespace
 
 namespace ToolCommands {
@@ -354,6 +453,13 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
     const QString verb = arguments.value(0);
     if (verb == u"codes")
         return codes(arguments.mid(1), out, err);
+    if (verb == u"police") {
+        try {
+            return police(arguments.mid(1), out, err);
+        } catch (const StorageError &error) {
+            return fail(err, error.detail());
+        }
+    }
     if (verb == u"export" && arguments.size() == 4 && arguments.at(2) == u"-o") {
         try {
             return exportArchive(arguments.at(1), arguments.at(3), err);

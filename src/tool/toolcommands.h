@@ -5,9 +5,9 @@
 #include <cstdio>
 
 // The verbs of ostelio-tool. Each returns the process exit code: 0 for
-// success, 1 for a damaged file (check) or a summary without totals because
-// a receipt's date or amount cannot be read (summary), 2 for bad input or a
-// failure.
+// success, 1 for a damaged file (check), a summary without totals because
+// a receipt's date or amount cannot be read (summary) or guests the police
+// service would refuse (police), 2 for bad input or a failure.
 namespace ToolCommands {
 
 int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err);
