@@ -5,8 +5,10 @@
 #include "base/screens.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 WorkScreen::WorkScreen(const QString &name, QWidget *parent)
@@ -58,6 +60,18 @@ DialogScreen::DialogScreen(const QString &name, QWidget *parent)
 QString DialogScreen::callerToken() const
 {
     return m_memory->text();
+}
+
+void DialogScreen::fixAndCentre(int width, int height)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(width, height);
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame(QPoint(), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 namespace {

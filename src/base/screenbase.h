@@ -37,6 +37,10 @@ public:
     QString callerToken() const;
     QLabel *memoryLabel() const { return m_memory; }
 
+    // Fixes the dialog's size, keeps its title bar free of buttons and
+    // centres it on the screen.
+    void fixAndCentre(int width, int height);
+
 private:
     QLabel *m_memory;
 };

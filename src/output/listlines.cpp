@@ -1,7 +1,18 @@
 #include "output/listlines.h"
 
+#include "storage/ansicodec.h"
+#include "storage/fieldcodec.h"
 #include "storage/recordfile.h"
 #include "storage/recordscanner.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The most bytes the fields of one column can join.
+constexpr qsizetype kLongestValue = 1024;
+
+} // namespace
 
 QString paddedColumn(const QString &value, int width)
 {
@@ -10,6 +21,66 @@ QString paddedColumn(const QString &value, int width)
     QString out = value.trimmed();
     out.truncate(width);
     return out.leftJustified(width, QLatin1Char(' '));
+}
+
+LineFormat::LineFormat(const RecordLayout &layout, const QList<LineColumn> &columns)
+    : m_layout(&layout)
+{
+    for (const LineColumn &column : columns) {
+        Part part;
+        part.label = column.label.toStdU16String();
+        part.width = column.width;
+        qsizetype longest = 0;
+        for (const QString &name : column.fields) {
+            const int index = layout.indexOf(name);
+            if (index < 0)
+                throw std::logic_error("list line: no such field in the layout");
+            part.fields.push_back(index);
+            longest += layout.field(index).capacity + 1;
+        }
+        if (longest > kLongestValue)
+            throw std::logic_error("list line: a column joins more text than a line can hold");
+        m_longest += static_cast<qsizetype>(part.label.size())
+            + (column.width == LineColumn::Whole ? longest : std::max(column.width, 0));
+        m_parts.push_back(std::move(part));
+    }
+}
+
+QString LineFormat::line(const char *record) const
+{
+    QString out(m_longest, Qt::Uninitialized);
+    char16_t *begin = reinterpret_cast<char16_t *>(out.data());
+    char16_t *at = begin;
+    char value[kLongestValue];
+    for (const Part &part : m_parts) {
+        at = std::copy(part.label.begin(), part.label.end(), at);
+        // The value: the fields' stored texts, trimmed, one blank between
+        // them; then trimmed as a whole (an empty first field leaves no
+        // blank in front).
+        qsizetype size = 0;
+        for (size_t i = 0; i < part.fields.size(); ++i) {
+            const Field &f = m_layout->field(part.fields[i]);
+            const QByteArrayView text = FieldCodec::trimmedRawText(record + f.offset, f.capacity);
+            if (i > 0)
+                value[size++] = ' ';
+            std::copy(text.begin(), text.end(), value + size);
+            size += text.size();
+        }
+        const QByteArrayView trimmed = FieldCodec::trimmed(QByteArrayView(value, size));
+        const qsizetype taken =
+            part.width == LineColumn::Whole ? trimmed.size() : std::min<qsizetype>(trimmed.size(), part.width);
+        for (qsizetype i = 0; i < taken; ++i)
+            *at++ = AnsiCodec::charOf(static_cast<unsigned char>(trimmed[i]));
+        for (qsizetype i = taken; i < part.width; ++i)
+            *at++ = u' ';
+    }
+    out.truncate(at - begin);
+    return out;
+}
+
+QString LineFormat::line(const Record &record) const
+{
+    return line(record.bytes().constData());
 }
 
 QString ListFinder::fold(const QString &text)
@@ -70,8 +141,25 @@ int ListFinder::find(const QStringList &lines, int selected, const QString &type
     return selected;
 }
 
-RefoundRecord refindByLine(const RecordLayout &layout, const QString &path, const QString &chosenLine,
-                           const std::function<QString(const Record &)> &buildLine)
+void listRecords(RecordListing &listing, const QString &path, const LineFormat &format, const RecordFilter &filter,
+                 bool createIfMissing)
+{
+    RecordScanner scan(format.layout());
+    scan.open(path, createIfMissing);
+    while (scan.next()) {
+        const Take take = filter(scan.data());
+        if (take == Take::Stop)
+            break;
+        if (take == Take::Keep)
+            listing.add(format.line(scan.data()), scan.index() + 1);
+    }
+}
+
+namespace {
+
+// The re-find over a file, with the line of a record given its bytes.
+template<class LineOf>
+RefoundRecord refind(const RecordLayout &layout, const QString &path, const QString &chosenLine, const LineOf &lineOf)
 {
     RefoundRecord found;
     const QString wanted = chosenLine.trimmed();
@@ -79,15 +167,28 @@ RefoundRecord refindByLine(const RecordLayout &layout, const QString &path, cons
         RecordScanner scan(layout);
         scan.open(path, true);
         while (scan.next()) {
-            Record record = scan.record();
-            if (buildLine(record).trimmed() == wanted) {
-                found.record = std::move(record);
+            if (lineOf(scan.data()).trimmed() == wanted) {
+                found.record = scan.record();
                 found.position = scan.index() + 1;
             }
         }
-        scan.close();
     } catch (const StorageError &) {
         found.failed = true;
     }
     return found;
+}
+
+} // namespace
+
+RefoundRecord refindByLine(const QString &path, const LineFormat &format, const QString &chosenLine)
+{
+    return refind(format.layout(), path, chosenLine, [&format](const char *record) { return format.line(record); });
+}
+
+RefoundRecord refindByLine(const RecordLayout &layout, const QString &path, const QString &chosenLine,
+                           const std::function<QString(const Record &)> &buildLine)
+{
+    return refind(layout, path, chosenLine, [&](const char *record) {
+        return buildLine(Record(layout, QByteArray(record, layout.recordSize())));
+    });
 }

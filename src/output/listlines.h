@@ -2,17 +2,71 @@
 
 #include "storage/recordlayout.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 // The shared mechanics of the list screens that need no widgets: padded
-// columns, the find-in-list walk and the re-find of a record by its line.
+// columns and the list line of a record, the find-in-list walk, the listing
+// of a record file and the re-find of a record by its line.
 
 // A value trimmed, padded with spaces and cut to exactly 'width' characters.
 QString paddedColumn(const QString &value, int width);
+
+// One column of a list line: a fixed label, then a value from the record.
+// The value is one field, or several joined by one blank ("Cognome Nome"),
+// trimmed; it is then padded with blanks and cut to 'width' characters, or,
+// with the width Whole, taken whole (the last value of most lines).
+struct LineColumn
+{
+    static constexpr int Whole = -1;
+
+    QString label;
+    QStringList fields;
+    int width = Whole;
+};
+
+// The list line of the records of one layout, its columns in order:
+//
+//     const LineFormat format(PriceListLayout::layout(), {
+//         {QString(), {QStringLiteral("Descrizione")}, 35},
+//         {QStringLiteral("  Tipo: "), {QStringLiteral("Tipologia")}, 25},
+//         {QStringLiteral("  Note: "), {QStringLiteral("Note")}, LineColumn::Whole},
+//     });
+//     lines.append(format.line(scan.data()));
+//
+// The line is made from the record's bytes as stored: a field's text is its
+// stored text without the blanks and control characters at its ends, one
+// character per byte, so a 100,000-record list is built without decoding
+// the records.
+class LineFormat
+{
+public:
+    // Throws std::logic_error for a field the layout does not have.
+    LineFormat(const RecordLayout &layout, const QList<LineColumn> &columns);
+
+    const RecordLayout &layout() const { return *m_layout; }
+
+    // The line of a record, its bytes as stored.
+    QString line(const char *record) const;
+    QString line(const Record &record) const;
+
+private:
+    struct Part
+    {
+        std::u16string label;
+        std::vector<int> fields; // field indices
+        int width = LineColumn::Whole;
+    };
+
+    const RecordLayout *m_layout;
+    std::vector<Part> m_parts;
+    qsizetype m_longest = 0; // the longest line the parts can make
+};
 
 // The find in list of one list screen, with its last search key.
 //
@@ -43,6 +97,42 @@ private:
     QString m_lastKey;
 };
 
+// The lines of a list read from a record file, with the 1-based position in
+// the file of the record behind each line.
+struct RecordListing
+{
+    QStringList lines;
+    QList<qint64> positions;
+    // False when the reading stopped at a failure: the lines are those read
+    // before it.
+    bool complete = true;
+
+    void add(QString line, qint64 position)
+    {
+        lines.append(std::move(line));
+        positions.append(position);
+    }
+};
+
+// What a list makes of one record.
+enum class Take {
+    Skip, // not listed
+    Keep, // listed
+    Stop, // not listed, and the listing ends here
+};
+
+// Tells, from a record's bytes as stored, whether a list shows it.
+using RecordFilter = std::function<Take(const char *record)>;
+
+// Adds to 'listing' the line of every record of the file at 'path' (of the
+// layout of 'format') that 'filter' keeps, in file order, until the end or a
+// record the filter stops at. A missing file is created empty when
+// createIfMissing is set, as the screens do. Throws StorageError when the
+// file cannot be opened or read; the lines added before the failure stay in
+// 'listing'.
+void listRecords(RecordListing &listing, const QString &path, const LineFormat &format, const RecordFilter &filter,
+                 bool createIfMissing = true);
+
 // The record found again from a list line.
 struct RefoundRecord
 {
@@ -51,10 +141,12 @@ struct RefoundRecord
     bool failed = false;          // the file could not be read to the end
 };
 
-// Reads the record file of 'layout' at 'path' from the first record (creating
-// it empty when missing), rebuilds each record's list line with 'buildLine'
-// and compares it, trimmed, with the chosen line, trimmed (exactly: case and
-// inner spaces count). The last equal record wins. A read failure stops the
-// reading; the records matched before it are kept and 'failed' is set.
+// Reads the record file at 'path' from the first record (creating it empty
+// when missing), rebuilds each record's list line and compares it, trimmed,
+// with the chosen line, trimmed (exactly: case and inner spaces count). The
+// last equal record wins. A read failure stops the reading; the records
+// matched before it are kept and 'failed' is set.
+RefoundRecord refindByLine(const QString &path, const LineFormat &format, const QString &chosenLine);
+// The same with a line built from the decoded record.
 RefoundRecord refindByLine(const RecordLayout &layout, const QString &path, const QString &chosenLine,
                            const std::function<QString(const Record &)> &buildLine);

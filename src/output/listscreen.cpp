@@ -4,6 +4,7 @@
 #include "output/report.h"
 #include "output/reportoutput.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QtMath>
 #include <QHBoxLayout>
@@ -315,4 +316,53 @@ bool ListScreen::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return DialogScreen::eventFilter(watched, event);
+}
+
+QWidget *ListScreen::gatherIntoPanel(const QString &panelName)
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(panelName);
+    auto *inner = new QVBoxLayout(panel);
+    inner->setContentsMargins(0, 0, 0, 0);
+    while (m_layout->count() > 0) {
+        const int stretch = m_layout->stretch(0);
+        QLayoutItem *item = m_layout->takeAt(0);
+        if (QWidget *widget = item->widget()) {
+            delete item;
+            inner->addWidget(widget, stretch);
+        } else if (QLayout *layout = item->layout()) {
+            inner->addLayout(layout, stretch);
+        } else {
+            inner->addItem(item);
+        }
+    }
+    m_layout->addWidget(panel, 1);
+    return panel;
+}
+
+void ListScreen::closeEvent(QCloseEvent *event)
+{
+    closing();
+    DialogScreen::closeEvent(event);
+}
+
+void ListScreen::done(int result)
+{
+    closing();
+    DialogScreen::done(result);
+}
+
+RecordListScreen::RecordListScreen(const QString &name, const LineFormat &line, const ListScreenOptions &options,
+                                   QWidget *parent)
+    : ListScreen(name, options, parent)
+    , m_line(line)
+{
+}
+
+void RecordListScreen::lineChosen(int row)
+{
+    const RefoundRecord found = refindByLine(recordFile(), m_line, line(row));
+    if (found.record && !found.failed)
+        recordChosen(*found.record, found.position);
+    close();
 }

@@ -84,32 +84,28 @@ struct ListScreenOptions
 
 // The base of every list screen: a dialog with the list lstRecords, the
 // search key txtTrova with btnTrova (find in list), btnStampa (print the list
-// report), btnChiudi and the help lines.
+// report), btnChiudi and the help lines. Closing the screen empties the list.
 //
 // A list screen derives from it, fills the list, and says what a double-click
-// does:
+// does (the lists of a record file derive from RecordListScreen below, the
+// searches from SearchScreen):
 //
-//     class TfrmSospese : public ListScreen
+//     class TfrmCodici_Tipo : public ListScreen
 //     {
 //     public:
-//         explicit TfrmSospese(QWidget *parent = nullptr)
-//             : ListScreen(QStringLiteral("TfrmSospese"),
-//                          {QStringLiteral("Riepilogo ricevute non saldate"), 1400, ListScreen::recordHelpLines()},
-//                          parent) {}
+//         explicit TfrmCodici_Tipo(QWidget *parent = nullptr)
+//             : ListScreen(QStringLiteral("TfrmCodici_Tipo"),
+//                          {QStringLiteral("Tabella Codici per Tipo di alloggiato"), 600, helpLines}, parent)
+//         { setLines(CodeTables::lines(CodeTables::Table::GuestTypes)); }
 //     protected:
-//         void showEvent(QShowEvent *e) override
-//         { ListScreen::showEvent(e); resetSearchKey(); setLines(buildLines()); }
-//         void lineChosen(int row) override
-//         {
-//             const RefoundRecord found = refindByLine(ReceiptLayout::layout(), path, line(row), buildLine);
-//             if (found.record) ... copy it into the editor, set lblPosizione to found.position ...
-//             close();
-//         }
+//         void lineChosen(int row) override { ... write line(row) into the caller ...; close(); }
 //     };
 //
 // Extra controls (a year field, a command) go into mainLayout() or
-// commandRow(); lines printed after the list (the summaries' totals) come
-// from extraPrintLines(). Lines are built with paddedColumn() (listlines.h).
+// commandRow(); a screen of two panels gathers the list into one with
+// gatherIntoPanel() and puts its other panel in front; lines printed after
+// the list (the summaries' totals) come from extraPrintLines(). Lines are
+// built with LineFormat or paddedColumn() (listlines.h).
 class ListScreen : public DialogScreen
 {
     Q_OBJECT
@@ -143,6 +139,11 @@ public:
     QVBoxLayout *mainLayout() const { return m_layout; }
     QHBoxLayout *commandRow() const { return m_commands; }
 
+    // Moves every control of the list (help lines, search key, list,
+    // commands) into a new panel of the given name, which takes their place
+    // in the screen, so that the list can be hidden and shown as one.
+    QWidget *gatherIntoPanel(const QString &panelName);
+
 public slots:
     // btnTrova: find in list.
     void findInList();
@@ -156,8 +157,12 @@ protected:
     virtual QStringList extraPrintLines() const { return {}; }
     // A double-click on a line (row >= 0).
     virtual void lineChosen(int row) { Q_UNUSED(row) }
+    // Runs as the screen closes, however it is closed: empties the list.
+    virtual void closing() { clearLines(); }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void done(int result) override;
 
 private:
     ListScreenOptions m_options;
@@ -170,4 +175,48 @@ private:
     QPushButton *m_close;
     QVBoxLayout *m_layout;
     QHBoxLayout *m_commands;
+};
+
+// A list of the records of one file, each shown as its list line: a
+// double-click finds the record of the line again in the file (the last of
+// equal lines wins) and hands it to recordChosen(), then the screen closes,
+// whatever happened on the way.
+//
+//     class TfrmTrovaSegnalati : public RecordListScreen
+//     {
+//     public:
+//         explicit TfrmTrovaSegnalati(QWidget *parent = nullptr)
+//             : RecordListScreen(QStringLiteral("TfrmTrovaSegnalati"), CustomerLists::flaggedLine(),
+//                                {QStringLiteral("Riepilogi Clienti segnalati"), 2650, recordHelpLines()}, parent)
+//         {}
+//     protected:
+//         QString recordFile() const override { return ProgramFolder::file(CustomerLayout::fileName()); }
+//         void showEvent(QShowEvent *event) override
+//         {
+//             RecordListScreen::showEvent(event);
+//             resetSearchKey();
+//             setLines(CustomerLists::flagged(recordFile()).lines);
+//             searchField()->setFocus();
+//         }
+//         void recordChosen(const Record &card, qint64 position) override { ... load it into the editor ... }
+//     };
+class RecordListScreen : public ListScreen
+{
+    Q_OBJECT
+public:
+    RecordListScreen(const QString &name, const LineFormat &line, const ListScreenOptions &options,
+                     QWidget *parent = nullptr);
+
+    const LineFormat &lineFormat() const { return m_line; }
+
+protected:
+    // The record file listed.
+    virtual QString recordFile() const = 0;
+    // The record of the line double-clicked, with its 1-based position.
+    virtual void recordChosen(const Record &record, qint64 position) = 0;
+
+    void lineChosen(int row) override;
+
+private:
+    LineFormat m_line;
 };

@@ -81,9 +81,10 @@ Unreadable unreadable(const char *record, qint64 position, int field)
 
 QString fieldName(int field)
 {
-    for (const ReceiptExport::Column &column : ReceiptExport::columns()) {
-        if (column.field == field)
-            return column.title;
+    const ExportDescription &exported = ReceiptExport::description();
+    for (qsizetype c = 0; c < exported.columns().size(); ++c) {
+        if (exported.fieldOf(c) == field)
+            return exported.columns().at(c).sheetHeading;
     }
     return ReceiptLayout::layout().field(field).name;
 }

@@ -1,21 +1,18 @@
 #pragma once
 
+#include "output/listlines.h"
+#include "output/searchdescription.h"
 #include "storage/receiptlayout.h"
-#include "storage/recordsearch.h"
 
-#include <QByteArray>
-#include <QList>
 #include <QString>
-#include <QStringList>
-#include <QStringView>
 
 #include <array>
 
-class Record;
 class RecordScanner;
 
 // The receipt lists read from a yearly archive: the search by pieces of
-// text, the list of unpaid receipts, and the list line that both show.
+// text, the list of unpaid receipts, and the list line that they and the
+// period summaries show.
 namespace ReceiptLists {
 
 // The last text of a receipt's list line: the search and the unpaid list end
@@ -26,32 +23,31 @@ enum class LineEnding { Totale, TotCorrispettivi };
 // "Ric. n. " + number (16) + "  Data: " + date (10) + "  " + customer (32) +
 // "  C.F. " + tax code (16) + "  Da: " + arrival (10) + "  A: " + departure
 // (10) + the ending + the total of the line amounts (trimmed, not padded).
+const LineFormat &lineFormat(LineEnding ending = LineEnding::Totale);
 QString line(const Record &receipt, LineEnding ending = LineEnding::Totale);
 QString line(const RecordScanner &receipt, LineEnding ending = LineEnding::Totale);
+
+// The receipt search: its ten fields (number, date, customer, town, VAT
+// number, tax code, arrival, departure, room, note) with their labels, and
+// the result line.
+const SearchDescription &searchDescription();
 
 // The ten receipt fields the search matches, in the order of the search
 // screen's fields.
 const std::array<int, 10> &searchFields();
 
-// The receipt search: the texts of searchFields(), taken exactly as typed,
-// under the rule of every search (RecordSearch): only the criteria whose
-// text is not empty once trimmed count, and a receipt is listed when every
-// one of them is found in its field. With every text empty the whole
-// archive is listed.
+// The criteria of a receipt search: the texts of searchFields(), taken
+// exactly as typed, under the rule of every search (RecordSearch): only the
+// criteria whose text is not empty once trimmed count, and a receipt is
+// listed when every one of them is found in its field. With every text
+// empty the whole archive is listed.
 class SearchCriteria : public RecordSearch
 {
 public:
     SearchCriteria();
 };
 
-// The lines of a list with the 1-based archive position of each.
-struct Listing
-{
-    QStringList lines;
-    QList<qint64> positions;
-    // False when reading stopped at a failure; the lines are those read so far.
-    bool complete = true;
-};
+using Listing = RecordListing;
 
 // Lists the receipts of an archive that match, in file order. Throws
 // StorageError when the archive cannot be opened or read. A missing archive

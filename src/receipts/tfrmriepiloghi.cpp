@@ -5,11 +5,9 @@
 #include "base/modal.h"
 #include "base/picture.h"
 #include "receipts/receipteditorlink.h"
-#include "receipts/receiptlistpanel.h"
 #include "storage/fieldcodec.h"
 #include "storage/recordfile.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -55,7 +53,7 @@ PeriodSummaryScreen::PeriodSummaryScreen(const QString &name, Period period, QWi
     : ListScreen(name, summaryOptions(), parent)
     , m_period(period)
 {
-    m_resultPanel = ReceiptListPanel::gather(this, QStringLiteral("panContainer"));
+    m_resultPanel = gatherIntoPanel(QStringLiteral("panContainer"));
     auto *result = static_cast<QVBoxLayout *>(m_resultPanel->layout());
 
     // Heading above the list.
@@ -222,18 +220,6 @@ QStringList PeriodSummaryScreen::extraPrintLines() const
 void PeriodSummaryScreen::openGuide()
 {
     TfrmGuida::open(this, GuideTopics::summaries());
-}
-
-void PeriodSummaryScreen::closeEvent(QCloseEvent *event)
-{
-    clearLines();
-    ListScreen::closeEvent(event);
-}
-
-void PeriodSummaryScreen::done(int result)
-{
-    clearLines();
-    ListScreen::done(result);
 }
 
 TfrmRiepMensile::TfrmRiepMensile(QWidget *parent)

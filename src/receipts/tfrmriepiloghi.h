@@ -30,8 +30,6 @@ protected:
     QString printTitle() const override;
     QStringList extraPrintLines() const override;
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
 
     void openGuide();
     // Fills the list, the count and the totals; returns the warning to show

@@ -1,36 +1,18 @@
 #pragma once
 
-#include "output/listscreen.h"
-
-#include <QList>
-
-class QLabel;
-class QLineEdit;
+#include "output/searchscreen.h"
 
 // The receipt search: up to ten pieces of text matched against the fields of
-// the receipts of the editor's open yearly archive. The search panel panAvvio
-// comes first; Cerca lists the receipts found in the result panel
-// panContainer, where a double-click loads one into the editor.
-class TfrmTrovaRicevute : public ListScreen
+// the receipts of the editor's open yearly archive. A double-click loads the
+// receipt into the editor when the editor opened the search (caller token
+// "ricevute").
+class TfrmTrovaRicevute : public SearchScreen
 {
     Q_OBJECT
 public:
     explicit TfrmTrovaRicevute(QWidget *parent = nullptr);
 
-    // btnCerca.
-    void runSearch();
-
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void lineChosen(int row) override;
-
-private:
-    QWidget *m_searchPanel;
-    QWidget *m_resultPanel;
-    QList<QLineEdit *> m_fields; // in the order Enter moves through them
-    QLabel *m_count;             // lblConta
-    QLabel *m_found;             // lblTrovate
+    QString recordFile() const override;
+    void recordChosen(const Record &receipt, qint64 position) override;
 };

@@ -28,6 +28,9 @@ template<class F> void forEachCodePoint(QStringView text, F &&f)
 QByteArray encode(QStringView text);
 QString decode(QByteArrayView bytes);
 
+// The character of one stored byte, as decode() gives it.
+char16_t charOf(unsigned char byte);
+
 // The bytes of a text whose every character has its own byte in the code
 // page; nothing when one has none (such a text never occurs in a stored
 // field).

@@ -41,16 +41,20 @@ QByteArrayView rawText(const char *field, int capacity)
     return QByteArrayView(field + 1, length);
 }
 
+QByteArrayView trimmed(QByteArrayView bytes)
+{
+    qsizetype begin = 0;
+    qsizetype end = bytes.size();
+    while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= 32)
+        --end;
+    return bytes.sliced(begin, end - begin);
+}
+
 QByteArrayView trimmedRawText(const char *field, int capacity)
 {
-    const QByteArrayView raw = rawText(field, capacity);
-    qsizetype begin = 0;
-    qsizetype end = raw.size();
-    while (begin < end && static_cast<unsigned char>(raw[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(raw[end - 1]) <= 32)
-        --end;
-    return raw.sliced(begin, end - begin);
+    return trimmed(rawText(field, capacity));
 }
 
 QString read(const char *field, int capacity)

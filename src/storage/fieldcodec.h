@@ -12,6 +12,9 @@ namespace FieldCodec {
 // Removes every character up to and including the blank (codes 0 to 32) at
 // both ends, as storing and reading a field do.
 QStringView trimmed(QStringView text);
+// The same on stored bytes: in the code page every byte up to 32 is the
+// character of the same code.
+QByteArrayView trimmed(QByteArrayView bytes);
 
 // The bytes a screen text is stored as: trimmed, converted, cut to capacity.
 QByteArray storedBytes(QStringView text, int capacity);

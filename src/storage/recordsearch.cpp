@@ -3,6 +3,7 @@
 #include "storage/ansicodec.h"
 #include "storage/fieldcodec.h"
 
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -27,6 +28,33 @@ RecordSearch::RecordSearch(const RecordLayout &layout, const QList<int> &fields)
 {
     for (int field : fields)
         m_criteria.append(Criterion{field, QString(), QByteArray(), false, false});
+}
+
+namespace {
+
+QList<int> fieldIndices(const RecordLayout &layout, const QStringList &names)
+{
+    QList<int> fields;
+    for (const QString &name : names) {
+        const int index = layout.indexOf(name);
+        if (index < 0)
+            throw std::logic_error("search: no such field in the layout");
+        fields.append(index);
+    }
+    return fields;
+}
+
+} // namespace
+
+RecordSearch::RecordSearch(const RecordLayout &layout, const QStringList &fieldNames)
+    : RecordSearch(layout, fieldIndices(layout, fieldNames))
+{
+}
+
+bool RecordSearch::set(QStringView fieldName, const QString &text)
+{
+    const int field = m_layout.indexOf(fieldName);
+    return field >= 0 && set(field, text);
 }
 
 bool RecordSearch::set(int field, const QString &text)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // A search of a record file by pieces of text typed into some of its fields,
 // as every search screen makes it (receipts, customers, price list).
@@ -23,9 +24,15 @@ class RecordSearch
 {
 public:
     RecordSearch(const RecordLayout &layout, const QList<int> &fields);
+    // The fields by their names in the layout; throws std::logic_error for a
+    // name the layout does not have.
+    RecordSearch(const RecordLayout &layout, const QStringList &fieldNames);
+
+    const RecordLayout &layout() const { return m_layout; }
 
     // Sets the text for one of the searched fields; false for any other field.
     bool set(int field, const QString &text);
+    bool set(QStringView fieldName, const QString &text);
     QString text(int field) const;
     const QList<int> &fields() const { return m_fields; }
 

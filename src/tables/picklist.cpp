@@ -1,7 +1,6 @@
 #include "tables/picklist.h"
 
 #include "base/screens.h"
-#include "receipts/receiptlistpanel.h"
 
 #include <QHash>
 #include <QKeyEvent>
@@ -41,7 +40,7 @@ PickList::PickList(const QString &name, CodeTables::Table table, const QStringLi
     : ListScreen(name, {title(table), kItemWidth, helpLines}, parent)
     , m_table(table)
 {
-    ReceiptListPanel::fixAndCentre(this, kWidth, kHeight);
+    fixAndCentre(kWidth, kHeight);
     list()->installEventFilter(this);
     if (keepsSearchKey(table))
         restoreSearchKey(keptSearchKeys().value(name));

@@ -1,10 +1,8 @@
 #include "tables/tfrmcodicicomuni.h"
 
 #include "output/report.h"
-#include "receipts/receiptlistpanel.h"
 
 #include <QAbstractItemView>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -36,7 +34,7 @@ TfrmCodici_Comuni::TfrmCodici_Comuni(QWidget *parent)
 {
     // The list and its commands make the second panel; the province step
     // comes first.
-    m_listPanel = ReceiptListPanel::gather(this, QStringLiteral("panElenco"));
+    m_listPanel = gatherIntoPanel(QStringLiteral("panElenco"));
     m_listPanel->hide();
 
     m_provincePanel = new QWidget(this);
@@ -193,20 +191,8 @@ bool TfrmCodici_Comuni::eventFilter(QObject *watched, QEvent *event)
     return PickList::eventFilter(watched, event);
 }
 
-void TfrmCodici_Comuni::clearOnClosing()
+void TfrmCodici_Comuni::closing()
 {
-    clearLines();
+    PickList::closing();
     m_notice->hide();
-}
-
-void TfrmCodici_Comuni::closeEvent(QCloseEvent *event)
-{
-    clearOnClosing();
-    PickList::closeEvent(event);
-}
-
-void TfrmCodici_Comuni::done(int result)
-{
-    clearOnClosing();
-    PickList::done(result);
 }

@@ -25,13 +25,12 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    void done(int result) override;
+    // Closing also hides the notice.
+    void closing() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void provinceChosen(int index);
-    void clearOnClosing();
 
     QWidget *m_provincePanel;
     QWidget *m_listPanel;

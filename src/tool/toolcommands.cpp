@@ -207,26 +207,43 @@ bool isReceiptArchive(const QString &file, std::FILE *err)
     return false;
 }
 
+// The searches and the exports the tool runs, by kind of record file: the
+// descriptions the screens run. A new search or export screen adds its
+// description here.
+const SearchDescription *searchOf(const RecordLayout *layout)
+{
+    if (layout == &ReceiptLayout::layout())
+        return &ReceiptLists::searchDescription();
+    return nullptr;
+}
+
+const ExportDescription *exportOf(const RecordLayout *layout)
+{
+    if (layout == &ReceiptLayout::layout())
+        return &ReceiptExport::description();
+    return nullptr;
+}
+
 int search(const QString &file, const QStringList &criteria, std::FILE *out, std::FILE *err)
 {
-    if (!isReceiptArchive(file, err))
-        return 2;
-    ReceiptLists::SearchCriteria search;
+    const SearchDescription *description = searchOf(layoutForFile(file));
+    if (!description)
+        return fail(err, QStringLiteral("%1: no search for this kind of file (known: YEAR.ric receipt archives)").arg(file));
+    RecordSearch search = description->newSearch();
     QStringList given;
     for (const QString &criterion : criteria) {
         const qsizetype equals = criterion.indexOf(QLatin1Char('='));
         const QString name = criterion.left(equals);
-        const int field = equals < 0 ? -1 : ReceiptLayout::layout().indexOf(name);
-        if (field < 0 || !search.set(field, criterion.mid(equals + 1)))
-            return fail(err, QStringLiteral("\"%1\": expected FIELD=TEXT with a field of the receipt search").arg(criterion));
+        if (equals < 0 || !search.set(name, criterion.mid(equals + 1)))
+            return fail(err, QStringLiteral("\"%1\": expected FIELD=TEXT with a field of the search").arg(criterion));
         if (given.contains(name))
             return fail(err, QStringLiteral("field %1 given twice").arg(name));
         given.append(name);
     }
-    const ReceiptLists::Listing listing = ReceiptLists::search(file, search, false);
+    const RecordListing listing = description->search(file, search, false);
     for (const QString &line : listing.lines)
         say(out, line);
-    say(out, ReceiptLists::searchCountLine(listing.lines.size()));
+    say(out, SearchDescription::countLine(listing.lines.size()));
     return 0;
 }
 
@@ -272,15 +289,16 @@ int summary(const QStringList &arguments, std::FILE *out, std::FILE *err)
     return 1;
 }
 
-int exportArchive(const QString &file, QString target, std::FILE *err)
+int exportFile(const QString &file, QString target, std::FILE *err)
 {
-    if (!isReceiptArchive(file, err))
-        return 2;
+    const ExportDescription *description = exportOf(layoutForFile(file));
+    if (!description)
+        return fail(err, QStringLiteral("%1: no export for this kind of file (known: YEAR.ric receipt archives)").arg(file));
     if (target.isEmpty())
-        target = QFileInfo(file).absoluteDir().filePath(ReceiptExport::fileName());
+        target = QFileInfo(file).absoluteDir().filePath(description->fileName());
     QList<QStringList> rows;
-    ReceiptExport::readArchive(file, rows, false);
-    if (Spreadsheet::writeFile(target, ReceiptExport::sheet(rows)) != Spreadsheet::WriteResult::Written)
+    description->readRows(file, rows, false);
+    if (Spreadsheet::writeFile(target, description->sheet(rows)) != Spreadsheet::WriteResult::Written)
         return fail(err, QStringLiteral("%1: cannot write the export file").arg(target));
     return 0;
 }
@@ -462,7 +480,7 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
     }
     if (verb == u"export" && arguments.size() == 4 && arguments.at(2) == u"-o") {
         try {
-            return exportArchive(arguments.at(1), arguments.at(3), err);
+            return exportFile(arguments.at(1), arguments.at(3), err);
         } catch (const StorageError &error) {
             return fail(err, error.detail());
         }
@@ -481,7 +499,7 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
         if (verb == u"summary")
             return summary(arguments.mid(1), out, err);
         if (verb == u"export")
-            return exportArchive(file, QString(), err);
+            return exportFile(file, QString(), err);
         if (verb == u"pdf")
             return receiptPdf(arguments.mid(1), out, err);
         if (verb == u"dump")

@@ -165,7 +165,7 @@ void TestExportInCalc::textCellsOpenAsTheText()
     QFETCH(QString, text);
     int column = -1;
     for (int c = 0; c < ReceiptExport::columns().size(); ++c) {
-        if (ReceiptLayout::layout().field(ReceiptExport::columns().at(c).field).name == field)
+        if (ReceiptExport::columns().at(c).field == field)
             column = c;
     }
     QVERIFY(column >= 0);
@@ -177,8 +177,8 @@ void TestExportInCalc::everyRowAndColumnIsThere()
 {
     QCOMPARE(m_sheet.size(), cases().size() + 1);
     QStringList titles;
-    for (const ReceiptExport::Column &column : ReceiptExport::columns())
-        titles.append(column.title);
+    for (const ExportColumn &column : ReceiptExport::columns())
+        titles.append(column.sheetHeading);
     QCOMPARE(m_sheet.at(0), titles);
     for (const QStringList &row : std::as_const(m_sheet))
         QCOMPARE(row.size(), ReceiptExport::columns().size());

@@ -81,7 +81,7 @@ private:
 void TestReceiptExport::columnsFollowTheLayout()
 {
     QStringList gridNames;
-    for (const ReceiptExport::Column &column : ReceiptExport::columns())
+    for (const ExportColumn &column : ReceiptExport::columns())
         gridNames.append(column.gridName());
     QCOMPARE(gridNames, (QStringList{"colNumRic", "colData", "colCamera", "colArrivo", "colPartenza", "colCliente",
                                      "colViaCliente", "colCittaCliente", "colProvCliente", "colIvaCliente",

@@ -58,7 +58,7 @@ void TestTfrmExpRicevute::gridColumns()
     QCOMPARE(screen.size(), QSize(862, 560));
     const QTableView *grid = screen.findChild<QTableView *>(QStringLiteral("grdRecords"));
     QVERIFY(grid);
-    const QStringList names = TfrmExpRicevute::gridColumnNames();
+    const QStringList names = screen.gridColumnNames();
     QCOMPARE(names.size(), 20);
     QCOMPARE(names.first(), QStringLiteral("colNum"));
     QCOMPARE(names.at(9), QStringLiteral("colProvCliente"));
@@ -194,7 +194,7 @@ void TestTfrmExpRicevute::stoppedReadingExportsNothing()
     QCOMPARE(outcome, ExportDialogue::Outcome::Declined);
     QCOMPARE(modal->events().size(), 1);
     QCOMPARE(modal->last().kind, QStringLiteral("warning"));
-    QCOMPARE(modal->last().text, TfrmExpRicevute::incompleteMessage());
+    QCOMPARE(modal->last().text, screen.incompleteMessage());
     QCOMPARE(folder.read(QStringLiteral("Archivio_Ricevute.xls")), QByteArray("earlier export"));
 }
 
