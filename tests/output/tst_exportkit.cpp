@@ -37,7 +37,7 @@ QByteArray heading(const QByteArray &title, int width)
         + QByteArray::number(width) + ">" + title + "</td>";
 }
 
-// Part of the price-list export: a heading and a width that differ between
+// Some columns of the price-list export: a heading and a width that differ between
 // the grid and the file, an amount and a whole number among texts.
 const ExportDescription &priceListExport()
 {
@@ -56,7 +56,7 @@ const ExportDescription &priceListExport()
     return description;
 }
 
-// Part of the register export.
+// Some columns of the register export.
 const ExportDescription &registerExport()
 {
     static const ExportDescription description(

@@ -6,6 +6,7 @@
 #include "receipts/tfrmsospese.h"
 #include "receipts/tfrmtrovaricevute.h"
 #include "storage/recordlayout.h"
+#include "support/listdriver.h"
 #include "support/recordingmodal.h"
 #include "support/testfolder.h"
 
@@ -26,25 +27,6 @@ namespace {
 template<class T> T *child(QWidget *screen, const QString &name)
 {
     return screen->findChild<T *>(name);
-}
-
-QStringList listLines(QWidget *screen)
-{
-    QStringList out;
-    auto *list = child<QListView>(screen, QStringLiteral("lstRecords"));
-    for (int r = 0; r < list->model()->rowCount(); ++r)
-        out << list->model()->index(r, 0).data().toString();
-    return out;
-}
-
-void doubleClickRow(QWidget *screen, int row)
-{
-    auto *list = child<QListView>(screen, QStringLiteral("lstRecords"));
-    const QModelIndex index = list->model()->index(row, 0);
-    list->scrollTo(index);
-    const QPoint at = list->visualRect(index).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
 void click(QWidget *screen, const char *name)
@@ -254,7 +236,7 @@ void TestReceiptListScreens::loadingTheLaterOfTwoEqualLines()
     }
     QCOMPARE(listLines(dlg).size(), row + 2);
     QCOMPARE(listLines(dlg).at(row), listLines(dlg).at(row + 1));
-    doubleClickRow(dlg, row);
+    doubleClickLine(dlg, row);
     QVERIFY(!dlg->isVisible());
     if (!loads) {
         QCOMPARE(editorText(QStringLiteral("txtNote")), QString());
@@ -283,7 +265,7 @@ void TestReceiptListScreens::unpaidList()
     QCOMPARE(dlg->size(), QSize(862, 560));
     // Loading the receipt ticks the box back off from "No".
     paidBox()->setChecked(true);
-    doubleClickRow(dlg, 0);
+    doubleClickLine(dlg, 0);
     QCOMPARE(editorText(QStringLiteral("lblPosizione")), QStringLiteral("1"));
     QVERIFY(!paidBox()->isChecked());
 }
