@@ -119,6 +119,11 @@ void FieldBehaviour::setUpperCaseOnKeyRelease(bool on)
     m_upper = on;
 }
 
+void FieldBehaviour::setTrimOnKeyRelease(bool on)
+{
+    m_trim = on;
+}
+
 QLineEdit *FieldBehaviour::line() const
 {
     if (auto *edit = qobject_cast<QLineEdit *>(m_field))
@@ -130,11 +135,16 @@ QLineEdit *FieldBehaviour::line() const
 
 void FieldBehaviour::upperCase()
 {
+    tidy(true);
+}
+
+void FieldBehaviour::tidy(bool upper)
+{
     QLineEdit *edit = line();
     if (!edit)
         return;
     const QString text = edit->text();
-    const QString tidied = Text::upperAZ(Text::trim(text));
+    const QString tidied = upper ? Text::upperAZ(Text::trim(text)) : Text::trim(text);
     if (tidied == text)
         return;
     // Keep the cursor where it was, less the blanks trimmed before it.
@@ -262,8 +272,8 @@ bool FieldBehaviour::fieldEvent(QEvent *event)
         return false;
     }
     case QEvent::KeyRelease:
-        if (m_upper)
-            upperCase();
+        if (m_upper || m_trim)
+            tidy(m_upper);
         return false;
     case QEvent::InputMethod: {
         // Text composed by an input method obeys the rule as typed text does.

@@ -19,7 +19,7 @@ class QWidget;
 //  - leaving the field puts it in its normal form (amount or whole number);
 //  - a highlight frame is shown while the field has the focus;
 //  - optionally, letters a to z are typed in upper case and the text is
-//    trimmed and upper-cased after every key.
+//    trimmed and upper-cased after every key, or only trimmed (e-mail).
 // Text pasted (keys, context menu, middle button) or dropped into a field
 // with a filter or upper case goes through the same rule as typed text, one
 // character at a time, so that no way of entering text gets round it. The
@@ -60,6 +60,9 @@ public:
     // field its text becomes its trimmed form with the letters a to z in
     // upper case (codes, provinces).
     void setUpperCaseOnKeyRelease(bool on);
+    // After every key released in the field its text becomes its trimmed
+    // form (an e-mail address: a blank typed at either end goes at once).
+    void setTrimOnKeyRelease(bool on);
     // Trims and upper-cases the text now, as a key release does.
     void upperCase();
 
@@ -97,6 +100,9 @@ private:
     QLineEdit *line() const;
     // Whether typed, pasted and dropped text goes through a rule.
     bool rules() const { return m_filter != Filter::None || m_upper; }
+    // The text trimmed, and with 'upper' its letters a to z upper-cased,
+    // the cursor kept in place.
+    void tidy(bool upper);
     bool fieldEvent(QEvent *event);
     bool lineEvent(QEvent *event);
 
@@ -106,6 +112,7 @@ private:
     Filter m_filter = Filter::None;
     Normal m_normal = Normal::None;
     bool m_upper = false;
+    bool m_trim = false;
     bool m_retyping = false; // a key sent again with the character the rule made of it
     QString m_emptyGives;
     QString m_invalidGives;

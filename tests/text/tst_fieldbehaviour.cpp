@@ -277,6 +277,16 @@ private slots:
         QCOMPARE(m_text->cursorPosition(), 3);
     }
 
+    // An e-mail address is only trimmed: its letters keep their case.
+    void trimOnKeyRelease()
+    {
+        FieldBehaviour::of(m_text)->setTrimOnKeyRelease(true);
+        m_text->setFocus();
+        m_text->setText(QStringLiteral(" Mario@Esempio.it"));
+        press(m_text, Qt::Key_Space, QStringLiteral(" "));
+        QCOMPARE(m_text->text(), QStringLiteral("Mario@Esempio.it"));
+    }
+
     void highlightFollowsFocus()
     {
         QVERIFY(m_frame->isVisible());
