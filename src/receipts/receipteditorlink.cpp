@@ -1,52 +1,34 @@
 #include "receipts/receipteditorlink.h"
 
 #include "base/screens.h"
-#include "receipts/ricevutemapping.h"
-#include "storage/receiptlayout.h"
-#include "storage/recordlayout.h"
+#include "receipts/tfrmricevute.h"
 
 #include <QLabel>
 
 namespace ReceiptEditorLink {
 
-namespace {
-
-QString labelText(const char *name)
+TfrmRicevute *editor()
 {
-    QWidget *screen = editor();
-    if (!screen)
-        return QString();
-    if (auto *label = screen->findChild<QLabel *>(QString::fromLatin1(name)))
-        return label->text();
-    return QString();
-}
-
-} // namespace
-
-QWidget *editor()
-{
-    return Screens::exists() ? Screens::instance().work(QStringLiteral("TfrmRicevute")) : nullptr;
+    return Screens::exists() ? Screens::instance().work<TfrmRicevute>() : nullptr;
 }
 
 QString archivePath()
 {
-    return labelText("lblFile").trimmed();
+    const TfrmRicevute *screen = editor();
+    return screen ? screen->recordFilePath() : QString();
 }
 
 QString year()
 {
-    return labelText("lblAnno");
+    const TfrmRicevute *screen = editor();
+    const QLabel *label = screen ? screen->findChild<QLabel *>(QStringLiteral("lblAnno")) : nullptr;
+    return label ? label->text() : QString();
 }
 
 bool load(const Record &receipt, qint64 position)
 {
-    QWidget *screen = editor();
-    if (!screen)
-        return false;
-    ReceiptScreenMap(screen).show(receipt);
-    if (auto *label = screen->findChild<QLabel *>(QStringLiteral("lblPosizione")))
-        label->setText(QString::number(position));
-    return true;
+    TfrmRicevute *screen = editor();
+    return screen && screen->showFound(receipt, position);
 }
 
 } // namespace ReceiptEditorLink

@@ -1,6 +1,7 @@
 #include "receipts/ricevutecontrols.h"
 
 #include "base/picture.h"
+#include "editor/screenmap.h"
 #include "storage/receiptlayout.h"
 #include "text/fieldbehaviour.h"
 #include "text/texthelpers.h"
@@ -519,63 +520,51 @@ void build(QWidget *screen)
     layout->addWidget(info);
 }
 
-void wireKeys(QWidget *screen)
+void wireKeys(QWidget *screen, ScreenMap &map)
 {
+    using namespace ReceiptLayout;
     auto field = [screen](const QString &name) {
         QWidget *w = screen->findChild<QWidget *>(name);
-        Q_ASSERT_X(w, "RicevuteControls::wireKeys", qPrintable(name));
+        if (!w)
+            throw MissingControls(QStringLiteral("TfrmRicevute: no control %1").arg(name).toStdString());
         return w;
     };
-    auto edit = [&](const QString &name) { return qobject_cast<QLineEdit *>(field(name)); };
 
     // Enter moves to a fixed successor.
     const char *const chain[][2] = {
         {"txtNumRic", "txtData"}, {"txtData", "txtCamera"}, {"txtCamera", "txtArrivo"}, {"txtArrivo", "txtPartenza"},
-        {"txtPartenza", "txtAcconti"}, {"txtDitta", "txtViaDitta"}, {"txtViaDitta", "txtCapDitta"},
-        {"txtCapDitta", "txtCittaDitta"}, {"txtCittaDitta", "txtProvDitta"}, {"txtProvDitta", "txtIvaDitta"},
-        {"txtIvaDitta", "txtCodFiscDitta"}, {"txtCodFiscDitta", "txtLibero01"}, {"txtLibero01", "txtLibero02"},
-        {"txtLibero02", "txtCliente"}, {"txtCliente", "txtViaCliente"}, {"txtViaCliente", "txtCapCliente"},
-        {"txtCapCliente", "txtCittaCliente"}, {"txtCittaCliente", "txtProvCliente"},
-        {"txtProvCliente", "txtIvaCliente"}, {"txtIvaCliente", "txtCodFiscCliente"},
-        {"txtCodFiscCliente", "txtNote"}, {"txtNote", "txtNumRic"},
+        {"txtPartenza", "txtAcconti"}, {"txtAcconti", "txtTassa"}, {"txtTassa", "txtGiorni"}, {"txtGiorni", "txtDitta"},
+        {"txtDitta", "txtViaDitta"}, {"txtViaDitta", "txtCapDitta"}, {"txtCapDitta", "txtCittaDitta"},
+        {"txtCittaDitta", "txtProvDitta"}, {"txtProvDitta", "txtIvaDitta"}, {"txtIvaDitta", "txtCodFiscDitta"},
+        {"txtCodFiscDitta", "txtLibero01"}, {"txtLibero01", "txtLibero02"}, {"txtLibero02", "txtCliente"},
+        {"txtCliente", "txtViaCliente"}, {"txtViaCliente", "txtCapCliente"}, {"txtCapCliente", "txtCittaCliente"},
+        {"txtCittaCliente", "txtProvCliente"}, {"txtProvCliente", "txtIvaCliente"},
+        {"txtIvaCliente", "txtCodFiscCliente"}, {"txtCodFiscCliente", "txtNote"}, {"txtNote", "txtNumRic"},
     };
     for (const auto &link : chain)
         FieldBehaviour::successor(field(QString::fromLatin1(link[0])), field(QString::fromLatin1(link[1])));
-    FieldBehaviour::amount(edit(QStringLiteral("txtAcconti")), field(QStringLiteral("txtTassa")), QStringLiteral("0,00"));
-    FieldBehaviour::amount(edit(QStringLiteral("txtTassa")), field(QStringLiteral("txtGiorni")), QStringLiteral("0,00"));
-    FieldBehaviour::wholeNumber(edit(QStringLiteral("txtGiorni")), field(QStringLiteral("txtDitta")), QStringLiteral("0"));
-    for (int line = 1; line <= ReceiptLayout::LineCount; ++line) {
-        const QString n = lineSuffix(line);
-        FieldBehaviour::successor(field(QStringLiteral("txtDesc") + n), field(QStringLiteral("txtPrezzo") + n));
-        // The last line of a page goes on to the advances; the page stays.
-        const QString next = line % 10 == 0 ? QStringLiteral("txtAcconti") : QStringLiteral("txtDesc") + lineSuffix(line + 1);
-        FieldBehaviour::amount(edit(QStringLiteral("txtPrezzo") + n), field(next), QString());
+    // Each line goes from its description to its amount and on to the next
+    // line; the last line of a page goes on to the advances, the page stays.
+    const QList<QWidget *> lines = map.lineOrder({u"Desc", u"Prezzo"});
+    for (int i = 0; i < lines.size(); ++i) {
+        const bool endOfPage = (i + 1) % 20 == 0;
+        FieldBehaviour::successor(lines.at(i), endOfPage ? map.control(Acconti) : lines.value(i + 1));
     }
 
-    // Codes and provinces in upper case while typing; leaving the
-    // customer's province does it again.
-    for (const char *name : {"txtCodFiscDitta", "txtCodFiscCliente", "txtProvDitta", "txtProvCliente"})
-        FieldBehaviour::of(field(QString::fromLatin1(name)))->setUpperCaseOnKeyRelease(true);
-    FieldBehaviour *provCliente = FieldBehaviour::of(field(QStringLiteral("txtProvCliente")));
+    // The advances and the tax per day are never left empty.
+    map.setEmptyGives(Acconti, QStringLiteral("0,00"));
+    map.setEmptyGives(Tassa, QStringLiteral("0,00"));
+    // Leaving the customer's province upper-cases it once more.
+    FieldBehaviour *provCliente = FieldBehaviour::of(map.control(ProvCliente));
     QObject::connect(provCliente, &FieldBehaviour::left, provCliente, &FieldBehaviour::upperCase);
 
-    // Every edit field shows its highlight frame while it has the focus.
-    for (const Field &f : ReceiptLayout::layout().fields()) {
-        QWidget *w = field(f.control);
-        if (auto *frame = screen->findChild<QFrame *>(QStringLiteral("eff") + f.control.mid(3)))
-            FieldBehaviour::of(w)->setHighlight(frame);
-    }
-
     // Tab follows the order of the Enter chain, then the lines.
-    QStringList order = {"txtNumRic", "txtData", "txtCamera", "txtArrivo", "txtPartenza", "txtAcconti", "txtTassa",
-                         "txtGiorni", "txtDitta", "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta",
-                         "txtIvaDitta", "txtCodFiscDitta", "txtLibero01", "txtLibero02", "txtCliente", "txtViaCliente",
-                         "txtCapCliente", "txtCittaCliente", "txtProvCliente", "txtIvaCliente", "txtCodFiscCliente",
-                         "txtNote"};
-    for (int line = 1; line <= ReceiptLayout::LineCount; ++line)
-        order << QStringLiteral("txtDesc") + lineSuffix(line) << QStringLiteral("txtPrezzo") + lineSuffix(line);
+    QList<QWidget *> order;
+    for (const auto &link : chain)
+        order.append(field(QString::fromLatin1(link[0])));
+    order.append(lines);
     for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(field(order.at(i - 1)), field(order.at(i)));
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 } // namespace RicevuteControls

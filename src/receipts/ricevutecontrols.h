@@ -3,6 +3,7 @@
 #include <QString>
 
 class QWidget;
+class ScreenMap;
 
 // Builds the controls of the receipt editor with their names, captions,
 // limits, alignments and highlight frames, arranged to fit a 1280 × 720
@@ -14,10 +15,11 @@ namespace RicevuteControls {
 
 void build(QWidget *screen);
 
-// Wires the keys of the edit fields: Enter to each field's successor, the
-// amount and digit filters with the normal forms on leaving, the highlight
-// frames, and the upper-casing of the province and tax-code fields.
-void wireKeys(QWidget *screen);
+// Wires what the record map does not give the edit fields from their field
+// kinds: Enter to each field's successor, the Tab order, "0,00" for an
+// advance or tax left empty, and the customer's province upper-cased again
+// on leaving it.
+void wireKeys(QWidget *screen, ScreenMap &map);
 
 // The province codes of both drop-down lists, in their order.
 const QStringList &provinces();

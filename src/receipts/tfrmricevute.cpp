@@ -5,10 +5,11 @@
 #include "base/modal.h"
 #include "base/picture.h"
 #include "base/screens.h"
+#include "editor/editormessages.h"
+#include "editor/recordstore.h"
 #include "receipts/receiptcalc.h"
 #include "receipts/receiptsettings.h"
 #include "receipts/ricevutecontrols.h"
-#include "receipts/ricevutemapping.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
 #include "tables/checkdialog.h"
@@ -28,32 +29,16 @@
 
 using namespace ReceiptLayout;
 
-namespace {
-
-QString lineSuffix(int line)
-{
-    return QStringLiteral("%1").arg(line, 2, 10, QLatin1Char('0'));
-}
-
-} // namespace
-
 TfrmRicevute::TfrmRicevute(QWidget *parent)
-    : WorkScreen(QStringLiteral("TfrmRicevute"), parent)
+    : RecordEditor(QStringLiteral("TfrmRicevute"), ReceiptLayout::layout(), parent)
 {
     RicevuteControls::build(this);
-    RicevuteControls::wireKeys(this);
-    m_map = std::make_unique<ReceiptScreenMap>(this);
+    mapControls();
+    RicevuteControls::wireKeys(this, map());
     m_pages = findChild<QStackedWidget *>(QStringLiteral("stkPagine"));
     m_info = label("panInfo");
     connectCommands();
     showPage(1);
-}
-
-TfrmRicevute::~TfrmRicevute() = default;
-
-QLineEdit *TfrmRicevute::edit(const char *name) const
-{
-    return findChild<QLineEdit *>(QString::fromLatin1(name));
 }
 
 QLabel *TfrmRicevute::label(const char *name) const
@@ -61,7 +46,7 @@ QLabel *TfrmRicevute::label(const char *name) const
     return findChild<QLabel *>(QString::fromLatin1(name));
 }
 
-QString TfrmRicevute::archivePath() const
+QString TfrmRicevute::recordFilePath() const
 {
     return Text::trim(label("lblFile")->text());
 }
@@ -74,11 +59,11 @@ void TfrmRicevute::connectCommands()
         else if (auto *button = findChild<QPushButton *>(name))
             connect(button, &QPushButton::clicked, this, action);
         else
-            Q_ASSERT_X(false, "TfrmRicevute", qPrintable(name));
+            throw MissingControls(QStringLiteral("TfrmRicevute: no command %1").arg(name).toStdString());
     };
     auto on = [&](const char *name, auto &&action) { onClick(QString::fromLatin1(name), action); };
 
-    on("cmdNuovo", [this] { newReceipt(); });
+    on("cmdNuovo", [this] { newRecord(); });
     on("cmdSalva", [this] { save(); });
     on("cmdTrova", [this] { openDialog("TfrmTrovaRicevute", QStringLiteral("ricevute")); });
     on("cmdSospese", [this] { openDialog("TfrmSospese"); });
@@ -101,34 +86,36 @@ void TfrmRicevute::connectCommands()
     on("cmdCalcola", [this] { calculate(); });
     on("btnLogo", [this] { openDialog("TfrmLogo"); });
     on("btnCancDitta", [this] {
-        for (int field = Ditta; field <= Libero02; ++field)
-            m_map->setText(field, QString());
-        edit("txtDitta")->setFocus(Qt::OtherFocusReason);
+        for (int field = Ditta; field <= Libero02; ++field) {
+            map().setText(field, QString());
+            markEdited(field);
+        }
+        map().control(Ditta)->setFocus(Qt::OtherFocusReason);
     });
     // The checks receive the block's trimmed text; the tax-code buttons send
     // a tax code of digits only (a company's) to the VAT number check.
-    on("btnIvaDitta", [this] { CheckDialogs::open(QStringLiteral("TfrmPartitaIva"), this, Text::trim(m_map->text(IvaDitta))); });
-    on("btnIvaCliente", [this] { CheckDialogs::open(QStringLiteral("TfrmPartitaIva"), this, Text::trim(m_map->text(IvaCliente))); });
-    on("btnCodFiscDitta", [this] { CheckDialogs::openTaxCode(this, Text::trim(m_map->text(CodFiscDitta))); });
-    on("btnCodFiscCliente", [this] { CheckDialogs::openTaxCode(this, Text::trim(m_map->text(CodFiscCliente))); });
-    on("impOggi", [this] { m_map->setText(Data, Dates::todayText()); });
-    on("impArrivo", [this] { m_map->setText(Arrivo, Dates::todayText()); });
-    on("impPartenza", [this] { m_map->setText(Partenza, Dates::todayText()); });
+    on("btnIvaDitta", [this] { CheckDialogs::open(QStringLiteral("TfrmPartitaIva"), this, Text::trim(map().text(IvaDitta))); });
+    on("btnIvaCliente", [this] { CheckDialogs::open(QStringLiteral("TfrmPartitaIva"), this, Text::trim(map().text(IvaCliente))); });
+    on("btnCodFiscDitta", [this] { CheckDialogs::openTaxCode(this, Text::trim(map().text(CodFiscDitta))); });
+    on("btnCodFiscCliente", [this] { CheckDialogs::openTaxCode(this, Text::trim(map().text(CodFiscCliente))); });
+    on("impOggi", [this] { putToday(Data); });
+    on("impArrivo", [this] { putToday(Arrivo); });
+    on("impPartenza", [this] { putToday(Partenza); });
     on("imgAvanti_A", [this] { showPage(2); });
     on("imgIndietro_B", [this] { showPage(1); });
     on("imgAvanti_B", [this] { showPage(3); });
     on("imgIndietro_C", [this] { showPage(2); });
     for (int line = 1; line <= LineCount; ++line) {
-        const QString n = lineSuffix(line);
-        onClick(QStringLiteral("impMag") + n, [this, n] { openDialog("TfrmTrovaServizi", QStringLiteral("ric_") + n); });
+        const QString n = lineName(u"", line);
+        onClick(lineName(u"impMag", line), [this, n] { openDialog("TfrmTrovaServizi", QStringLiteral("ric_") + n); });
     }
 
     // Typing in an input of the calculation empties the totals it affects.
-    for (int line = 0; line < LineCount; ++line)
-        connect(FieldBehaviour::of(m_map->control(Prezzo01 + line)), &FieldBehaviour::keyPressed, this,
+    for (int line = 1; line <= LineCount; ++line)
+        connect(FieldBehaviour::of(map().lineControl(u"Prezzo", line)), &FieldBehaviour::keyPressed, this,
                 [this] { blankTotals(Prezzo01); });
     for (int input : {int(Acconti), int(Tassa), int(Giorni)})
-        connect(FieldBehaviour::of(m_map->control(input)), &FieldBehaviour::keyPressed, this, [this, input] { blankTotals(input); });
+        connect(FieldBehaviour::of(map().control(input)), &FieldBehaviour::keyPressed, this, [this, input] { blankTotals(input); });
 
     // The hints of the commands in the status line.
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -142,7 +129,7 @@ bool TfrmRicevute::eventFilter(QObject *watched, QEvent *event)
 {
     auto *widget = qobject_cast<QWidget *>(watched);
     if (!widget)
-        return WorkScreen::eventFilter(watched, event);
+        return RecordEditor::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Enter:
         if (widget->property("hint").isValid())
@@ -157,7 +144,13 @@ bool TfrmRicevute::eventFilter(QObject *watched, QEvent *event)
     default:
         break;
     }
-    return WorkScreen::eventFilter(watched, event);
+    return RecordEditor::eventFilter(watched, event);
+}
+
+void TfrmRicevute::putToday(int field)
+{
+    map().setText(field, Dates::todayText());
+    markEdited(field);
 }
 
 void TfrmRicevute::blankTotals(int input)
@@ -168,75 +161,60 @@ void TfrmRicevute::blankTotals(int input)
                                                        : ReceiptCalc::Input::Line;
     const ReceiptCalc::Blanked blanked = ReceiptCalc::blankedBy(which);
     if (blanked.lines)
-        m_map->setText(TotCorrispettivi, QString());
+        map().setText(TotCorrispettivi, QString());
     if (blanked.tax)
-        m_map->setText(TotTassa, QString());
+        map().setText(TotTassa, QString());
     if (blanked.due)
-        m_map->setText(Totale, QString());
+        map().setText(Totale, QString());
 }
 
 void TfrmRicevute::showPage(int page)
 {
-    m_pages->setCurrentIndex(qBound(1, page, 3) - 1);
+    page = qBound(1, page, 3);
+    m_pages->setCurrentIndex(page - 1);
     // The first line of the page takes the focus.
     if (isVisible())
-        m_map->control(Desc01 + (qBound(1, page, 3) - 1) * 10)->setFocus(Qt::OtherFocusReason);
+        map().lineControl(u"Desc", (page - 1) * 10 + 1)->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmRicevute::reveal(int field)
+{
+    // A line on another page brings its page forward first.
+    const int line = layout().field(field).line;
+    if (line > 0 && m_pages->currentIndex() != (line - 1) / 10)
+        showPage((line - 1) / 10 + 1);
 }
 
 bool TfrmRicevute::calculate()
 {
     ReceiptCalc::Inputs inputs;
-    for (int line = 0; line < LineCount; ++line)
-        inputs.lines.append(m_map->text(Prezzo01 + line));
-    inputs.advances = m_map->text(Acconti);
-    inputs.taxPerDay = m_map->text(Tassa);
-    inputs.days = m_map->text(Giorni);
+    inputs.lines = map().lineTexts(u"Prezzo");
+    inputs.advances = map().text(Acconti);
+    inputs.taxPerDay = map().text(Tassa);
+    inputs.days = map().text(Giorni);
     // A typo is never counted as zero: the user is sent back to it.
     if (const std::optional<ReceiptCalc::Unreadable> unreadable = ReceiptCalc::unreadableInput(inputs)) {
-        switch (unreadable->input) {
-        case ReceiptCalc::Input::Line:
-            refuseUnreadable(Prezzo01 + unreadable->line - 1, unreadable->line);
-            break;
-        case ReceiptCalc::Input::Advances:
-            refuseUnreadable(Acconti, 0);
-            break;
-        case ReceiptCalc::Input::TaxPerDay:
-            refuseUnreadable(Tassa, 0);
-            break;
-        case ReceiptCalc::Input::Days:
-            refuseUnreadable(Giorni, 0);
-            break;
-        }
+        static const int fields[] = {Prezzo01, Acconti, Tassa, Giorni};
+        const int field = unreadable->input == ReceiptCalc::Input::Line ? Prezzo01 + unreadable->line - 1
+                                                                        : fields[int(unreadable->input)];
+        refuseUnreadable(field, QStringLiteral("calcolare i totali"));
         return false;
     }
     const ReceiptCalc::Totals totals = ReceiptCalc::calculate(inputs);
     if (totals.advances != inputs.advances)
-        m_map->setText(Acconti, totals.advances);
-    m_map->setText(TotCorrispettivi, totals.lines);
-    m_map->setText(TotTassa, totals.tax);
-    m_map->setText(Totale, totals.due);
+        map().setText(Acconti, totals.advances);
+    map().setText(TotCorrispettivi, totals.lines);
+    map().setText(TotTassa, totals.tax);
+    map().setText(Totale, totals.due);
     return true;
 }
 
-void TfrmRicevute::refuseUnreadable(int input, int line)
+QString TfrmRicevute::unreadableMessage(int field, const QString &purpose) const
 {
-    const QString amountHint = QStringLiteral("\n\r\n\rPer poter calcolare i totali è necessario indicare l'importo in cifre, "
-                                              "con la virgola prima dei decimali (ad esempio 12,50).");
-    QString text;
-    if (input == Acconti)
-        text = QStringLiteral("Attenzione: l'importo indicato nel campo Acconti non è valido.") + amountHint;
-    else if (input == Tassa)
-        text = QStringLiteral("Attenzione: l'importo indicato nel campo Tassa soggiorno non è valido.") + amountHint;
-    else if (input == Giorni)
-        text = QStringLiteral("Attenzione: il numero indicato nel campo Giorni non è valido.\n\r\n\rPer poter calcolare "
-                              "i totali è necessario indicare il numero dei giorni in cifre (ad esempio 3).");
-    else
-        text = QStringLiteral("Attenzione: l'importo indicato alla riga %1 non è valido.").arg(line) + amountHint;
-    Modal::warning(this, text);
-    // A line on another page brings its page forward first.
-    if (line > 0 && m_pages->currentIndex() != (line - 1) / 10)
-        showPage((line - 1) / 10 + 1);
-    m_map->control(input)->setFocus(Qt::OtherFocusReason);
+    if (field == Giorni)
+        return EditorMessages::unreadableNumber(EditorMessages::inField(fieldTitle(field)), purpose,
+                                                QStringLiteral("il numero dei giorni"));
+    return RecordEditor::unreadableMessage(field, purpose);
 }
 
 void TfrmRicevute::clearForNew()
@@ -245,21 +223,38 @@ void TfrmRicevute::clearForNew()
     for (int field = 0; field < FieldCount; ++field) {
         if ((field >= Ditta && field <= Libero02) || field == Tassa || field == Saldata)
             continue;
-        m_map->setText(field, QString());
+        map().setText(field, QString());
     }
-    m_map->setText(Acconti, QStringLiteral("0,00"));
-    m_map->setText(Giorni, QStringLiteral("0"));
+    map().setText(Acconti, QStringLiteral("0,00"));
+    map().setText(Giorni, QStringLiteral("0"));
     m_pages->setCurrentIndex(0);
-    qobject_cast<QCheckBox *>(m_map->control(Saldata))->setChecked(false);
+    qobject_cast<QCheckBox *>(map().control(Saldata))->setChecked(false);
     // No province selected in the lists; the texts stay as they are.
     for (int field : {int(ProvDitta), int(ProvCliente)}) {
-        auto *combo = qobject_cast<QComboBox *>(m_map->control(field));
+        auto *combo = qobject_cast<QComboBox *>(map().control(field));
         const QString text = combo->currentText();
         combo->setCurrentIndex(-1);
         combo->setEditText(text);
     }
-    label("lblPosizione")->clear();
-    m_map->control(Cliente)->setFocus(Qt::OtherFocusReason);
+    setPosition(0);
+    map().control(Cliente)->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfrmRicevute::countsAsEdit(int field) const
+{
+    // The totals are computed again by every save. The issuer block and the
+    // tax per day of a new receipt are the defaults the settings keep when
+    // the editor closes, and New leaves them on screen.
+    if (field == TotCorrispettivi || field == TotTassa || field == Totale)
+        return false;
+    if (position() == 0 && ((field >= Ditta && field <= Libero02) || field == Tassa))
+        return false;
+    return true;
+}
+
+MessageKind TfrmRicevute::failureKind(Action action) const
+{
+    return action == Action::First || action == Action::Save ? MessageKind::Warning : MessageKind::Error;
 }
 
 void TfrmRicevute::prepare()
@@ -267,17 +262,17 @@ void TfrmRicevute::prepare()
     const QHash<QString, QString> issuer = ReceiptSettings::readIssuer();
     for (const ReceiptSettings::IssuerEntry &entry : ReceiptSettings::issuerEntries()) {
         if (QWidget *control = findChild<QWidget *>(entry.control))
-            ReceiptScreenMap::setControlText(control, issuer.value(entry.control));
+            ScreenMap::setControlText(control, issuer.value(entry.control));
     }
-    clearForNew();
+    RecordEditor::prepare();
 }
 
-bool TfrmRicevute::aboutToClose()
+bool TfrmRicevute::closing()
 {
     QHash<QString, QString> issuer;
     for (const ReceiptSettings::IssuerEntry &entry : ReceiptSettings::issuerEntries()) {
         if (QWidget *control = findChild<QWidget *>(entry.control))
-            issuer.insert(entry.control, Text::trim(ReceiptScreenMap::controlText(control)));
+            issuer.insert(entry.control, Text::trim(ScreenMap::controlText(control)));
     }
     QString error;
     if (!ReceiptSettings::writeIssuer(issuer, &error)) {
@@ -291,15 +286,7 @@ bool TfrmRicevute::aboutToClose()
     return true;
 }
 
-void TfrmRicevute::showAccessError(Icon icon)
-{
-    if (icon == Icon::Warning)
-        Modal::warning(this, archiveAccessMessage());
-    else
-        Modal::error(this, archiveAccessMessage());
-}
-
-void TfrmRicevute::newReceipt()
+void TfrmRicevute::newRecord()
 {
     QLabel *inizio = label("lblInizio");
     QLabel *solare = label("lblSolare");
@@ -309,156 +296,52 @@ void TfrmRicevute::newReceipt()
         inizio->setText(QStringLiteral("1"));
     qint64 count = 0;
     try {
-        RecordFile file(RecordSize);
-        file.openOrCreate(archivePath());
-        count = file.count();
-        file.close();
+        count = RecordStore::count(recordFilePath(), RecordSize);
     } catch (const StorageError &) {
-        showAccessError(Icon::Error);
+        showAccessError(Action::New);
         return;
     }
+    if (!confirmDiscard())
+        return;
     clearForNew();
+    markClean();
     const std::optional<QString> number =
         ReceiptSettings::proposedNumber(inizio->text(), solare->text(), count, Dates::yearText());
     if (!number) {
         // A starting number that is not a whole number: the screen stays
         // empty, without a number.
-        showAccessError(Icon::Error);
+        showAccessError(Action::New);
         return;
     }
-    m_map->setText(NumRic, *number);
-    m_map->setText(Data, Dates::todayText());
-    m_map->control(Cliente)->setFocus(Qt::OtherFocusReason);
+    map().setText(NumRic, *number);
+    map().setText(Data, Dates::todayText());
+    markClean();
+    map().control(Cliente)->setFocus(Qt::OtherFocusReason);
 }
 
-void TfrmRicevute::save()
+bool TfrmRicevute::checkBeforeSave()
 {
     if (!calculate())
-        return;
-    auto refuse = [this](int field, const QString &text) {
-        Modal::warning(this, text);
-        m_map->control(field)->setFocus(Qt::OtherFocusReason);
-    };
-    if (Text::trim(m_map->text(Cliente)).isEmpty())
-        return refuse(Cliente, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la "
-                                              "ragione sociale del Cliente."));
-    if (Text::trim(m_map->text(NumRic)).isEmpty())
-        return refuse(NumRic, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta."));
-    if (Text::trim(m_map->text(Data)).isEmpty())
-        return refuse(Data, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della ricevuta."));
-    if (!Dates::isValidDate(m_map->text(Data)))
-        return refuse(Data, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
-                                           "necessario indicare una data valida nel formato gg/mm/anno."));
-
-    QLabel *posizione = label("lblPosizione");
-    const QString stored = Text::trim(posizione->text());
-    try {
-        RecordFile file(RecordSize);
-        file.openOrCreate(archivePath());
-        const QByteArray bytes = m_map->record().bytes();
-        if (!stored.isEmpty()) {
-            bool ok = false;
-            const qint64 position = stored.toLongLong(&ok);
-            if (!ok || position < 1 || position > file.count())
-                throw StorageError(QStringLiteral("no receipt at position %1").arg(stored));
-            file.seek(position - 1);
-            file.write(bytes);
-            file.close();
-            posizione->setText(QString::number(position));
-            Modal::information(this, QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
-        } else {
-            // Counting and appending happen together, so the new receipt
-            // never lands over another one.
-            const qint64 index = file.append(bytes);
-            file.close();
-            posizione->setText(QString::number(index + 1));
-            Modal::information(this, QStringLiteral("La scheda corrente è stata inserita in archivio."));
-        }
-    } catch (const StorageError &) {
-        showAccessError(Icon::Warning);
-    }
-}
-
-void TfrmRicevute::readRecord(RecordFile &file, qint64 position)
-{
-    file.seek(position - 1);
-    const Record record(ReceiptLayout::layout(), file.read());
-    m_map->show(record);
-    label("lblPosizione")->setText(QString::number(position));
-}
-
-bool TfrmRicevute::showReceipt(qint64 position)
-{
-    try {
-        RecordFile file(RecordSize);
-        file.openOrCreate(archivePath());
-        if (position < 1 || position > file.count())
-            throw StorageError(QStringLiteral("no receipt at position %1").arg(position));
-        readRecord(file, position);
-        file.close();
-        return true;
-    } catch (const StorageError &) {
-        showAccessError(Icon::Error);
+        return false;
+    if (Text::trim(map().text(Cliente)).isEmpty()) {
+        refuse(Cliente, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale "
+                                       "del Cliente."));
         return false;
     }
-}
-
-namespace {
-
-const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
-
-} // namespace
-
-qint64 TfrmRicevute::shownPosition()
-{
-    const QString text = Text::trim(label("lblPosizione")->text());
-    return text.isEmpty() ? 0 : text.toLongLong();
-}
-
-void TfrmRicevute::browse(Icon failureIcon, const std::function<qint64(qint64 count)> &pick, bool clearPositionWhenEmpty)
-{
-    try {
-        RecordFile file(RecordSize);
-        file.openOrCreate(archivePath());
-        const qint64 count = file.count();
-        if (count == 0) {
-            file.close();
-            if (clearPositionWhenEmpty)
-                label("lblPosizione")->clear();
-            Modal::information(this, kEmptyArchive);
-            return;
-        }
-        if (const qint64 position = pick(count); position > 0)
-            readRecord(file, position);
-        file.close();
-    } catch (const StorageError &) {
-        showAccessError(failureIcon);
+    if (Text::trim(map().text(NumRic)).isEmpty()) {
+        refuse(NumRic, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della ricevuta."));
+        return false;
     }
-}
-
-void TfrmRicevute::first()
-{
-    browse(Icon::Warning, [](qint64) { return qint64(1); });
-}
-
-void TfrmRicevute::last()
-{
-    browse(Icon::Error, [](qint64 count) { return count; });
-}
-
-void TfrmRicevute::next()
-{
-    const qint64 position = shownPosition();
-    // On the last receipt nothing happens.
-    browse(Icon::Error, [position](qint64 count) { return position < count ? position + 1 : 0; }, true);
-}
-
-void TfrmRicevute::previous()
-{
-    if (Text::trim(label("lblPosizione")->text()) == u"1")
-        return; // on the first receipt nothing happens, not even a message
-    const qint64 position = shownPosition();
-    browse(Icon::Error, [position](qint64 count) { return position >= 2 ? qMin(position - 1, count) : qint64(1); });
+    if (Text::trim(map().text(Data)).isEmpty()) {
+        refuse(Data, QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della ricevuta."));
+        return false;
+    }
+    if (!Dates::isValidDate(map().text(Data))) {
+        refuse(Data, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                                    "necessario indicare una data valida nel formato gg/mm/anno."));
+        return false;
+    }
+    return true;
 }
 
 void TfrmRicevute::openDialog(const char *name, const QString &token)

@@ -1,6 +1,7 @@
 #include "editorfixture.h"
 #include "receiptfixture.h"
 
+#include "receipts/receipteditorlink.h"
 #include "storage/recordfile.h"
 #include "support/filebytes.h"
 
@@ -35,6 +36,8 @@ QString storedField(const QByteArray &record, int offset)
 const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kUpdated = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kUnsaved = QStringLiteral("Attenzione: le modifiche apportate alla scheda corrente non sono state "
+                                        "salvate e andranno perdute.\n\r\n\rSi vuole proseguire senza salvarle?");
 const QString kAmountHint = QStringLiteral("\n\r\n\rPer poter calcolare i totali è necessario indicare l'importo in "
                                            "cifre, con la virgola prima dei decimali (ad esempio 12,50).");
 
@@ -399,6 +402,104 @@ private slots:
             QCOMPARE(f.text("txtDitta"), QStringLiteral("Ditta ") + after);
             QCOMPARE(f.paid()->isChecked(), after.toInt() % 2 == 1);
         }
+    }
+
+    // Edits not saved yet are not dropped without a question: browsing, a
+    // new receipt, a receipt chosen in a search or closing asks first, and
+    // No keeps the receipt on screen as it is. What New keeps (the issuer
+    // block and the tax of a new receipt) and the totals, which every save
+    // calculates again, are not asked about.
+    void unsavedEditsAreAskedAbout_data()
+    {
+        QTest::addColumn<QString>("onScreen"); // "stored": the second of three; "new"
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("customer typed, first") << "stored" << "txtCliente" << "cmdPrimo" << true;
+        QTest::newRow("customer typed, previous") << "stored" << "txtCliente" << "cmdIndietro" << true;
+        QTest::newRow("customer typed, last") << "stored" << "txtCliente" << "cmdUltimo" << true;
+        QTest::newRow("customer typed, new") << "stored" << "txtCliente" << "cmdNuovo" << true;
+        QTest::newRow("customer typed, close") << "stored" << "txtCliente" << "cmdEsci" << true;
+        QTest::newRow("customer typed, found by a search") << "stored" << "txtCliente" << "found" << true;
+        QTest::newRow("line typed on a new receipt, next") << "new" << "txtDesc12" << "cmdAvanti" << true;
+        QTest::newRow("arrival put in, close") << "new" << "impArrivo" << "cmdEsci" << true;
+        QTest::newRow("paid box ticked, next") << "stored" << "chkSaldata" << "cmdAvanti" << true;
+        QTest::newRow("issuer typed on a stored receipt, next") << "stored" << "txtDitta" << "cmdAvanti" << true;
+        QTest::newRow("issuer typed on a new receipt, new") << "new" << "txtDitta" << "cmdNuovo" << false;
+        QTest::newRow("tax typed on a new receipt, close") << "new" << "txtTassa" << "cmdEsci" << false;
+        QTest::newRow("totals calculated, next") << "stored" << "cmdCalcola" << "cmdAvanti" << false;
+        QTest::newRow("saved, close") << "stored" << "cmdSalva" << "cmdEsci" << false;
+    }
+    void unsavedEditsAreAskedAbout()
+    {
+        QFETCH(QString, onScreen);
+        QFETCH(QString, change);
+        QFETCH(QString, command);
+        QFETCH(bool, asked);
+        writeArchive(3);
+        if (onScreen == u"stored") {
+            f.click(QStringLiteral("cmdPrimo"));
+            f.click(QStringLiteral("cmdAvanti"));
+            // An amount the old receipt stores in another form: the totals
+            // of the calculation differ from the stored ones.
+            f.set(QStringLiteral("txtPrezzo01"), QStringLiteral("12"));
+        }
+        const QString before = f.text("lblPosizione");
+        if (change.startsWith(u"txt")) {
+            QTest::keyClicks(f.editor->findChild<QWidget *>(change), QStringLiteral("12"));
+        } else if (change == u"chkSaldata") {
+            QTest::mouseClick(f.paid(), Qt::LeftButton, {}, QPoint(4, 4));
+        } else if (change == u"cmdCalcola") {
+            // Typed and typed back: then only the totals differ.
+            QTest::keyClick(f.edit(QStringLiteral("txtNote")), Qt::Key_A);
+            QTest::keyClick(f.edit(QStringLiteral("txtNote")), Qt::Key_Backspace);
+            f.click(change);
+            QCOMPARE(f.text("txtTotale"), QStringLiteral("12,00"));
+        } else if (change == u"cmdSalva") {
+            QTest::keyClicks(f.edit(QStringLiteral("txtNote")), QStringLiteral("Nota"));
+            f.click(change);
+        } else {
+            f.click(change);
+        }
+        const QString typed = change.startsWith(u"txt") ? f.text(change) : QString();
+        f.modal->clear();
+
+        if (command == u"found")
+            ReceiptEditorLink::load(Record(ReceiptLayout::layout(), receipt({{"Cliente", "Cliente 3"}})), 3);
+        else
+            f.click(command);
+
+        const bool asks = f.modal->ofKind(QStringLiteral("confirm")).size() == 1;
+        QCOMPARE(asks, asked);
+        if (asked) {
+            QCOMPARE(f.modal->ofKind(QStringLiteral("confirm")).at(0).text, kUnsaved);
+            // No: the receipt stays on screen as it was.
+            QCOMPARE(f.modal->events().size(), 1);
+            QVERIFY(f.editor->isVisible());
+            QCOMPARE(f.text("lblPosizione"), before);
+            if (!typed.isEmpty())
+                QCOMPARE(f.text(change), typed);
+        } else {
+            QVERIFY(f.modal->ofKind(QStringLiteral("confirm")).isEmpty());
+        }
+    }
+
+    // Yes drops the edits and goes on: here to a new receipt with its number.
+    void answeringYesGoesOn()
+    {
+        writeArchive(3);
+        f.click(QStringLiteral("cmdUltimo"));
+        QTest::keyClicks(f.edit(QStringLiteral("txtCliente")), QStringLiteral(" e figli"));
+        f.modal->answerConfirm(true);
+        f.modal->clear();
+        f.click(QStringLiteral("cmdNuovo"));
+        QCOMPARE(f.modal->messages(), QStringList{kUnsaved});
+        QCOMPARE(f.text("txtNumRic"), QStringLiteral("4"));
+        QCOMPARE(f.text("txtCliente"), QString());
+        QCOMPARE(f.text("lblPosizione"), QString());
+        f.click(QStringLiteral("cmdEsci")); // nothing typed since: no question
+        QCOMPARE(f.modal->messages(), QStringList{kUnsaved});
+        QVERIFY(!f.editor->isVisible());
     }
 
     void accessErrorsShowTheAccessMessage_data()
