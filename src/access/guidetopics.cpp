@@ -133,12 +133,15 @@ GuideTopic customers()
 
             "Nella stessa scheda si tiene il conto del Cliente: fino a trenta righe con data, descrizione e importo "
             "dei servizi e delle consumazioni, oltre all'acconto già versato. Le voci del tariffario si possono "
-            "importare nelle righe del conto con il pulsante a destra di ogni riga; il totale si calcola "
-            "automaticamente. Al termine del soggiorno il conto si riporta in una ricevuta e si può svuotare.",
+            "importare nelle righe del conto con il pulsante a destra di ogni riga; il pulsante CALCOLA TOTALE "
+            "somma gli importi delle righe (l'acconto resta a parte). Al termine del soggiorno il conto si riporta in "
+            "una ricevuta e, con CANCELLA CONTO, si può svuotare per il soggiorno successivo.",
 
             "Per inserire un nuovo Cliente si preme Nuovo, si compilano i campi e si preme Salva. Per modificare "
             "una scheda esistente la si richiama con la ricerca o con le frecce di scorrimento, si apportano le "
-            "modifiche e si preme di nuovo Salva: i nuovi dati sostituiscono quelli precedenti.",
+            "modifiche e si preme di nuovo Salva: i nuovi dati sostituiscono quelli precedenti. Se si passa ad "
+            "un'altra scheda o si chiude la schermata senza aver salvato le modifiche, il programma chiede prima "
+            "se si vuole proseguire senza salvarle.",
 
             "Il tipo di alloggiato, il comune e lo stato di nascita, la cittadinanza, il tipo di documento e il "
             "luogo di rilascio si scelgono dalle tabelle ufficiali dei codici, aperte con i pulsanti accanto ai "

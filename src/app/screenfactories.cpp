@@ -5,6 +5,7 @@
 #include "access/tfrminfo.h"
 #include "access/tfrmpassword.h"
 #include "app/tfrmavvio.h"
+#include "customers/tfrmclienti.h"
 #include "receipts/tfrmlogo.h"
 #include "receipts/tfrmexpricevute.h"
 #include "receipts/tfrmstatistiche.h"
@@ -28,6 +29,7 @@ ScreenFactories programScreens()
     table.add<TfrmPassword>()
         .add<TfrmAvvio>()
         .add<TfrmCambiaPassword>()
+        .add<TfrmClienti>()
         .add<TfrmMenuRicevute>()
         .add<TfrmNumerazione>()
         .add<TfrmLogo>()

@@ -1,0 +1,629 @@
+#include "customers/clienticontrols.h"
+
+#include "base/fieldbox.h"
+#include "base/picture.h"
+#include "storage/customerlayout.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kBlue(0x0D, 0x47, 0xA1);
+const QColor kGrey(0x75, 0x75, 0x75);
+const QColor kGreen(0x2E, 0x7D, 0x32);
+const QColor kRed(0xC6, 0x28, 0x28);
+const QColor kCrimson(0xB0, 0x00, 0x20);
+
+const QString kPickHint = QStringLiteral("Servirsi del pulsante a lato per compilare il campo.");
+
+// A lookup, check or mail button beside a field.
+struct Side
+{
+    const char *name;
+    const char *symbol;
+    QColor color;
+    const char *hint;
+    const char *mark = nullptr; // the arrow mark above it while its field has the focus
+};
+
+// One row of a card section: the caption, the field and what stands beside it.
+struct Row
+{
+    const char *caption;
+    const char *field;
+    QList<Side> sides = {};
+    const char *province = nullptr; // a province field on the same row ("Prov.")
+};
+
+struct Section
+{
+    const char *title;
+    QList<Row> rows;
+};
+
+Side lookup(const char *name, const char *hint, const char *mark)
+{
+    return {name, "▼", kBlue, hint, mark};
+}
+
+Side check(const char *name, const char *hint)
+{
+    return {name, "✓", kGreen, hint};
+}
+
+// The card, section by section, in the order of its fields.
+QList<QList<Section>> cardColumns()
+{
+    return {
+        {
+            {"Dati anagrafici",
+             {
+                 {"Cognome:", "txtCognome"},
+                 {"Nome:", "txtNome"},
+                 {"Sesso:", "txtSesso"},
+                 {"Codice fiscale:", "txtCodFisc", {check("btnCodFisc", "Controlla il codice fiscale.")}},
+                 {"Tipo di alloggiato:", "txtTipo",
+                  {lookup("impTipo", "Importa i dati dalla Tabella dei Codici nel campo Tipo di alloggiato.", "freTipo")}},
+                 {"Data di nascita:", "txtDataNasc"},
+                 {"Comune di nascita:", "txtComuneNasc",
+                  {lookup("impComuneNasc", "Importa i dati dalla Tabella dei Codici dei Comuni nel campo Comune di nascita.",
+                          "freComuneNasc")},
+                  "txtProvNasc"},
+                 {"Stato di nascita:", "txtStatoNasc",
+                  {lookup("impStatoNasc", "Importa i dati dalla Tabella dei Codici degli Stati nel campo Stato di nascita.",
+                          "freStatoNasc")}},
+                 {"Cittadinanza:", "txtCittadinanza",
+                  {lookup("impCittadinanza", "Importa i dati dalla Tabella dei Codici degli Stati nel campo Cittadinanza.",
+                          "freCittadinanza")}},
+             }},
+            {"Residenza",
+             {
+                 {"Via e numero civico:", "txtVia"},
+                 {"CAP:", "txtCap"},
+                 {"Comune di residenza:", "txtComuneRes", {}, "txtProvRes"},
+                 {"Partita IVA:", "txtIva", {check("btnIva", "Controlla il numero di partita IVA.")}},
+             }},
+        },
+        {
+            {"Documento di identità",
+             {
+                 {"Tipo documento:", "txtTipoDoc",
+                  {lookup("impTipoDoc", "Importa i dati dalla Tabella dei Codici nel campo Tipo di documento.", "freTipoDoc")}},
+                 {"Numero documento:", "txtNumDoc"},
+                 {"Luogo rilascio:", "txtLuogoRil",
+                  {lookup("impComuneLuogoRil",
+                          "Importa i dati dalla Tabella dei Codici dei Comuni nel campo Luogo di rilascio.",
+                          "freComuneLuogoRil"),
+                   {"impStatoLuogoRil", "▼", kGreen,
+                    "Importa i dati dalla Tabella dei Codici degli Stati nel campo Luogo di rilascio.", "freStatoLuogoRil"}}},
+                 {"Data rilascio:", "txtDataRil"},
+                 {"Data scadenza:", "txtDataSca"},
+             }},
+            {"Recapiti",
+             {
+                 {"Tel. casa:", "txtTelCasa"},
+                 {"Tel. ufficio:", "txtTelUff"},
+                 {"Cellulare:", "txtCellulare"},
+                 {"Fax:", "txtFax"},
+                 {"E-mail:", "txtEmail", {{"btnEmail", "✉", kBlue, "Invia una e-mail all'indirizzo indicato."}}},
+             }},
+            {"Pagamento",
+             {
+                 {"Carta di credito n.", "txtCarta", {check("btnCarta", "Controlla il numero di carta di credito.")}},
+                 {"Scadenza:", "txtScadeCarta"},
+                 {"IBAN:", "txtIban", {check("btnIban", "Controlla l'IBAN.")}},
+                 {"Intestatario C/C:", "txtIntestatario"},
+             }},
+        },
+        {
+            {"Soggiorno",
+             {
+                 {"Tariffa applicata:", "txtTariffa"},
+                 {"Tipologia camera:", "txtTipologia"},
+                 {"Formula:", "txtFormula"},
+                 {"Supplementi:", "txtSupplementi"},
+                 {"Servizi richiesti:", "txtServizi"},
+             }},
+            {"Note",
+             {
+                 {"Note:", "txtNote"},
+                 {"Questioni in sospeso:", "txtQuestioni"},
+             }},
+        },
+    };
+}
+
+// The drop-down lists of the card; free text may be typed in each.
+QStringList comboItems(const QString &field)
+{
+    if (field == u"txtSesso")
+        return {QStringLiteral("1) M"), QStringLiteral("2) F")};
+    if (field == u"txtTipologia")
+        return {QStringLiteral("Singola"),       QStringLiteral("Doppia"),
+                QStringLiteral("Matrimoniale"),  QStringLiteral("Tripla"),
+                QStringLiteral("Quadrupla"),     QStringLiteral("Singola uso doppia"),
+                QStringLiteral("Doppia uso singola")};
+    if (field == u"txtFormula")
+        return {QStringLiteral("Pernottamento e colazione"), QStringLiteral("Mezza pensione"),
+                QStringLiteral("Pensione completa")};
+    return {};
+}
+
+int capacityOf(const QString &control)
+{
+    const int index = CustomerLayout::layout().indexOfControl(control);
+    Q_ASSERT_X(index >= 0, "ClientiControls", qPrintable(control));
+    return CustomerLayout::layout().field(index).capacity;
+}
+
+struct Builder
+{
+    QWidget *screen;
+
+    QLabel *caption(QWidget *parent, const QString &name, const QString &text)
+    {
+        auto *l = new QLabel(text, parent);
+        l->setObjectName(name);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return l;
+    }
+
+    QLabel *title(QWidget *parent, const QString &text, int pointSize = 0)
+    {
+        auto *l = new QLabel(text, parent);
+        QFont font = l->font();
+        font.setBold(true);
+        if (pointSize > 0)
+            font.setPointSize(pointSize);
+        l->setFont(font);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, kBlue);
+        l->setPalette(pal);
+        return l;
+    }
+
+    // An entry field limited to its record field's capacity, in its box
+    // with the highlight frame.
+    QWidget *field(QWidget *parent, const QString &name, Qt::Alignment align = Qt::AlignLeft)
+    {
+        QWidget *control;
+        const QStringList items = comboItems(name);
+        if (!items.isEmpty()) {
+            auto *c = new QComboBox;
+            c->setEditable(true);
+            c->setInsertPolicy(QComboBox::NoInsert);
+            c->addItems(items);
+            c->lineEdit()->setMaxLength(capacityOf(name));
+            c->setCurrentIndex(-1);
+            control = c;
+        } else {
+            auto *e = new QLineEdit;
+            e->setMaxLength(capacityOf(name));
+            e->setAlignment(align | Qt::AlignVCenter);
+            control = e;
+        }
+        control->setObjectName(name);
+        return new FieldBox(control, parent);
+    }
+
+    Picture *side(QWidget *parent, const Side &s, const QString &name = QString())
+    {
+        auto *p = new Picture(name.isEmpty() ? QString::fromLatin1(s.name) : name, Pictures::badge(QString::fromUtf8(s.symbol), s.color, 22), true,
+                              parent);
+        p->setProperty("hint", QString::fromUtf8(s.hint));
+        return p;
+    }
+
+    // A lookup button with its arrow mark above it, the mark's room kept
+    // while it is hidden.
+    QWidget *marked(QWidget *parent, const Side &s)
+    {
+        auto *box = new QWidget(parent);
+        auto *column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto *mark = new QLabel(QStringLiteral("▾"), box);
+        mark->setObjectName(QString::fromLatin1(s.mark));
+        mark->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        QFont font = mark->font();
+        font.setPointSize(7);
+        mark->setFont(font);
+        mark->setFixedHeight(8);
+        QPalette pal = mark->palette();
+        pal.setColor(QPalette::WindowText, kCrimson);
+        mark->setPalette(pal);
+        QSizePolicy keep = mark->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        mark->setSizePolicy(keep);
+        mark->hide();
+        column->addWidget(mark);
+        column->addWidget(side(box, s), 0, Qt::AlignHCenter);
+        return box;
+    }
+
+    QFrame *panel(const QString &name, QWidget *parent)
+    {
+        auto *f = new QFrame(parent);
+        f->setObjectName(name);
+        f->setFrameShape(QFrame::StyledPanel);
+        f->setAutoFillBackground(true);
+        QPalette pal = f->palette();
+        pal.setColor(QPalette::Window, QColor(0xF4, 0xF8, 0xFD));
+        f->setPalette(pal);
+        return f;
+    }
+
+    QWidget *commandBar();
+    QWidget *section(const Section &section, QWidget *parent);
+    QWidget *card();
+    QWidget *account();
+    QWidget *accountColumn(QWidget *parent, int firstLine);
+    QWidget *totalBar();
+};
+
+QWidget *Builder::commandBar()
+{
+    struct Command
+    {
+        const char *name;
+        const char *label;
+        QColor color;
+        const char *hint;
+    };
+    const Command commands[] = {
+        {"cmdNuovo", "Nuovo", kBlue, "Prepara la schermata per la registrazione di una nuova scheda."},
+        {"cmdSalva", "Salva", kBlue, "Salva la scheda corrente in archivio."},
+        {"cmdTrova", "Trova", kBlue, "Trova una scheda in archivio."},
+        {"cmdCartella", "Cartella", kGrey, "Gestisci la cartella abbinata alla scheda corrente."},
+        {"cmdFile", "Allegati", kGrey, "Allega file alla scheda corrente."},
+        {"cmdStampa", "Stampa", kGreen, "Stampa la scheda corrente."},
+        {"cmdPrimo", "|◀", kBlue, "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "◀", kBlue, "Visualizza la scheda precedente in archivio."},
+        {"lblPosizione", nullptr, kBlue, nullptr},
+        {"cmdAvanti", "▶", kBlue, "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "▶|", kBlue, "Visualizza l'ultima scheda in archivio."},
+        {"cmdEsporta", "Excel", kGreen, "Esporta le schede in archivio in un file di Microsoft Excel."},
+        {"cmdSegnalati", "Segnalati", kRed, "Visualizza il riepilogo dei Clienti segnalati."},
+        {"cmdGuida", "?", kBlue, "Visualizza la guida in linea."},
+        {"cmdEsci", "Esci", kRed, "Esci da questa schermata di lavoro."},
+    };
+    auto *bar = panel(QStringLiteral("panComandi"), screen);
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 4, 6, 4);
+    row->setSpacing(4);
+    for (const Command &c : commands) {
+        const QString name = QString::fromLatin1(c.name);
+        if (!c.label) {
+            // The card number between the browse arrows; empty for a new card.
+            auto *position = new QLabel(bar);
+            position->setObjectName(name);
+            position->setAlignment(Qt::AlignCenter);
+            position->setMinimumWidth(64);
+            QFont font = position->font();
+            font.setBold(true);
+            font.setPointSize(font.pointSize() + 2);
+            position->setFont(font);
+            row->addWidget(position);
+            continue;
+        }
+        const QString label = QString::fromUtf8(c.label);
+        const int width = std::max(40, Pictures::captionWidth(label, 9, true));
+        auto *p = new Picture(name, Pictures::caption(label, c.color, Qt::white, width, 34, 9, true), true, bar);
+        p->setProperty("hint", QString::fromUtf8(c.hint));
+        row->addWidget(p);
+        if (name == u"cmdTrova" || name == u"cmdStampa" || name == u"cmdUltimo")
+            row->addSpacing(12);
+        if (name == u"cmdStampa") {
+            auto *conto = new QPushButton(QStringLiteral("CONTO CLIENTE"), bar);
+            conto->setObjectName(QStringLiteral("btnConto"));
+            conto->setProperty("hint", QStringLiteral("Apri o chiudi la schermata del conto del Cliente."));
+            QFont font = conto->font();
+            font.setBold(true);
+            conto->setFont(font);
+            conto->setMinimumHeight(34);
+            row->addWidget(conto);
+            row->addSpacing(12);
+        }
+        if (name == u"cmdSegnalati")
+            row->addStretch();
+    }
+    return bar;
+}
+
+QWidget *Builder::section(const Section &s, QWidget *parent)
+{
+    auto *box = panel(QString(), parent);
+    auto *grid = new QGridLayout(box);
+    grid->setContentsMargins(8, 4, 8, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    grid->addWidget(title(box, QString::fromUtf8(s.title)), 0, 0, 1, 3);
+    int r = 1;
+    for (const Row &row : s.rows) {
+        const QString name = QString::fromLatin1(row.field);
+        grid->addWidget(caption(box, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(row.caption)), r, 0);
+        auto *line = new QHBoxLayout;
+        line->setSpacing(2);
+        line->addWidget(field(box, name), 1);
+        if (row.province) {
+            const QString province = QString::fromLatin1(row.province);
+            line->addWidget(caption(box, QStringLiteral("tit") + province.mid(3), QStringLiteral("Prov.")));
+            QWidget *provinceBox = field(box, province, Qt::AlignHCenter);
+            provinceBox->setFixedWidth(48);
+            line->addWidget(provinceBox);
+        }
+        grid->addLayout(line, r, 1);
+        auto *sides = new QHBoxLayout;
+        sides->setSpacing(2);
+        for (const Side &side : row.sides)
+            sides->addWidget(side.mark ? marked(box, side) : this->side(box, side), 0, Qt::AlignBottom);
+        grid->addLayout(sides, r, 2, Qt::AlignLeft);
+        ++r;
+    }
+    // The captions of every section of a column line up.
+    grid->setColumnMinimumWidth(0, 140);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnMinimumWidth(2, 48);
+    return box;
+}
+
+QWidget *Builder::card()
+{
+    auto *card = new QWidget(screen);
+    card->setObjectName(QStringLiteral("panScheda"));
+    auto *columns = new QHBoxLayout(card);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(8);
+    const QList<QList<Section>> layout = cardColumns();
+    for (qsizetype c = 0; c < layout.size(); ++c) {
+        auto *column = new QVBoxLayout;
+        column->setSpacing(6);
+        for (const Section &s : layout.at(c))
+            column->addWidget(section(s, card));
+        if (c == layout.size() - 1) {
+            // The follow-up flag and its icon, which toggles it too.
+            auto *flag = panel(QString(), card);
+            auto *row = new QHBoxLayout(flag);
+            row->setContentsMargins(8, 6, 8, 6);
+            const QString hint = QStringLiteral("Spunta la casella per aggiungere la scheda al riepilogo dei Clienti segnalati.");
+            auto *icon = new Picture(QStringLiteral("icoSegnala"), Pictures::badge(QStringLiteral("!"), kRed, 28), true, flag);
+            icon->setProperty("hint", hint);
+            auto *box = new QCheckBox(QStringLiteral("Segnala"), flag);
+            box->setObjectName(QStringLiteral("chkSegnala"));
+            box->setProperty("hint", hint);
+            QFont font = box->font();
+            font.setBold(true);
+            box->setFont(font);
+            row->addWidget(icon);
+            row->addWidget(box);
+            row->addStretch();
+            column->addWidget(flag);
+        }
+        column->addStretch();
+        columns->addLayout(column, 1);
+    }
+    return card;
+}
+
+QWidget *Builder::accountColumn(QWidget *parent, int firstLine)
+{
+    auto *column = new QWidget(parent);
+    auto *grid = new QGridLayout(column);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(2);
+    grid->setVerticalSpacing(0);
+    grid->addWidget(caption(column, QString(), QStringLiteral("Data:")), 0, 0);
+    grid->addWidget(caption(column, QString(), QStringLiteral("Descrizione servizio o consumazione:")), 0, 1);
+    grid->addWidget(caption(column, QString(), QStringLiteral("Importo:")), 0, 2);
+    for (int k = 0; k < 15; ++k) {
+        const int line = firstLine + k;
+        QWidget *date = field(column, lineName(u"txtData", line), Qt::AlignHCenter);
+        date->setFixedWidth(92);
+        QWidget *amount = field(column, lineName(u"txtPrezzo", line), Qt::AlignRight);
+        amount->setFixedWidth(88);
+        grid->addWidget(date, k + 1, 0);
+        grid->addWidget(field(column, lineName(u"txtDesc", line)), k + 1, 1);
+        grid->addWidget(amount, k + 1, 2);
+        grid->addWidget(side(column, {"", "€", kGreen, "Importa i dati dal tariffario dei prodotti e servizi."},
+                             lineName(u"impVoce", line)),
+                        k + 1, 3);
+    }
+    grid->setColumnStretch(1, 1);
+    return column;
+}
+
+QWidget *Builder::account()
+{
+    auto *pan = panel(QStringLiteral("panConto"), screen);
+    auto *layout = new QVBoxLayout(pan);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->setSpacing(4);
+
+    auto *head = new QHBoxLayout;
+    auto *cliente = title(pan, QString(), 13);
+    cliente->setObjectName(QStringLiteral("txtCliente"));
+    head->addWidget(cliente, 1);
+    head->addWidget(caption(pan, QStringLiteral("titAcconto"), QStringLiteral("Acconto:  €")));
+    QWidget *advance = field(pan, QStringLiteral("txtAcconto"), Qt::AlignRight);
+    advance->setFixedWidth(100);
+    head->addWidget(advance);
+    layout->addLayout(head);
+
+    for (const char *text : {"In questo ambiente è possibile registrare i servizi e le consumazioni addebitate al Cliente "
+                             "da importare nella ricevuta.",
+                             "Nell'ambiente della ricevuta, tutte le voci del conto saranno importate unitamente ai dati "
+                             "personali del Cliente."})
+        layout->addWidget(new QLabel(QString::fromUtf8(text), pan));
+
+    auto *lines = new QHBoxLayout;
+    lines->setSpacing(16);
+    lines->addWidget(accountColumn(pan, 1), 1);
+    lines->addWidget(accountColumn(pan, 16), 1);
+    layout->addLayout(lines);
+
+    auto *foot = new QHBoxLayout;
+    auto *clearing = new QLabel(QStringLiteral("Emessa la ricevuta, è possibile cancellare il presente conto per "
+                                               "preparare l'ambiente a registrare servizi e consumazioni\n"
+                                               "per una nuova permanenza del Cliente presso la propria struttura ricettiva."),
+                                pan);
+    foot->addWidget(clearing, 1);
+    auto *cancella = new QPushButton(QStringLiteral("CANCELLA CONTO"), pan);
+    cancella->setObjectName(QStringLiteral("btnCancellaConto"));
+    cancella->setProperty("hint", QStringLiteral("Cancella tutte le voci del conto."));
+    foot->addWidget(cancella);
+    struct Command
+    {
+        const char *name;
+        const char *label;
+        QColor color;
+        const char *hint;
+    };
+    for (const Command &c : {Command{"cmdStampaConto", "Stampa conto", kGreen, "Stampa il conto del Cliente."},
+                             Command{"cmdExpConto", "Excel", kGreen,
+                                     "Esporta il conto del Cliente in un file di Microsoft Excel."}}) {
+        const QString label = QString::fromUtf8(c.label);
+        auto *p = new Picture(QString::fromLatin1(c.name),
+                              Pictures::caption(label, c.color, Qt::white, std::max(40, Pictures::captionWidth(label, 9, true)),
+                                                30, 9, true),
+                              true, pan);
+        p->setProperty("hint", QString::fromUtf8(c.hint));
+        foot->addWidget(p);
+    }
+    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), pan);
+    chiudi->setObjectName(QStringLiteral("btnChiudiConto"));
+    chiudi->setProperty("hint", QStringLiteral("Chiudi la schermata del conto del Cliente."));
+    foot->addWidget(chiudi);
+    layout->addLayout(foot);
+    layout->addStretch();
+    for (QPushButton *b : {cancella, chiudi}) {
+        QFont font = b->font();
+        font.setBold(true);
+        b->setFont(font);
+        b->setMinimumHeight(30);
+    }
+    pan->hide();
+    return pan;
+}
+
+QWidget *Builder::totalBar()
+{
+    auto *pan = new QFrame(screen);
+    pan->setObjectName(QStringLiteral("panCalcola"));
+    auto *row = new QHBoxLayout(pan);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *calcola = new QPushButton(QStringLiteral("CALCOLA TOTALE  >>"), pan);
+    calcola->setObjectName(QStringLiteral("btnCalcola"));
+    calcola->setProperty("hint", QStringLiteral("Calcola il totale del conto allo stato attuale."));
+    // A click leaves the focus in the amount being typed, so the total sees
+    // it as typed: a typo is pointed out rather than first made 0,00.
+    calcola->setFocusPolicy(Qt::TabFocus);
+    auto *totale = new QLabel(QStringLiteral("---"), pan);
+    totale->setObjectName(QStringLiteral("txtTotale"));
+    totale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totale->setFrameShape(QFrame::StyledPanel);
+    totale->setMinimumWidth(120);
+    for (QWidget *w : {static_cast<QWidget *>(calcola), static_cast<QWidget *>(totale)}) {
+        QFont font = w->font();
+        font.setBold(true);
+        w->setFont(font);
+        w->setMinimumHeight(26);
+    }
+    row->addWidget(calcola);
+    row->addWidget(totale);
+    pan->hide();
+    return pan;
+}
+
+} // namespace
+
+namespace ClientiControls {
+
+const QStringList &cardOrder()
+{
+    static const QStringList order = [] {
+        QStringList names;
+        for (const QList<Section> &column : cardColumns()) {
+            for (const Section &s : column) {
+                for (const Row &row : s.rows) {
+                    names.append(QString::fromLatin1(row.field));
+                    if (row.province)
+                        names.append(QString::fromLatin1(row.province));
+                }
+            }
+        }
+        return names;
+    }();
+    return order;
+}
+
+const QList<PickMarks> &pickMarks()
+{
+    static const QList<PickMarks> marks = {
+        {"txtTipo", {QStringLiteral("freTipo")}},
+        {"txtComuneNasc", {QStringLiteral("freComuneNasc")}},
+        {"txtProvNasc", {QStringLiteral("freComuneNasc")}},
+        {"txtStatoNasc", {QStringLiteral("freStatoNasc")}},
+        {"txtCittadinanza", {QStringLiteral("freCittadinanza")}},
+        {"txtTipoDoc", {QStringLiteral("freTipoDoc")}},
+        {"txtLuogoRil", {QStringLiteral("freComuneLuogoRil"), QStringLiteral("freStatoLuogoRil")}},
+    };
+    return marks;
+}
+
+void build(QWidget *screen)
+{
+    Builder b{screen};
+
+    // The hidden labels that travel with the card: the codes the pick lists
+    // set and the attached files.
+    const RecordLayout &layout = CustomerLayout::layout();
+    for (const Field &f : layout.fields()) {
+        if (f.kind != FieldKind::HiddenCode && f.kind != FieldKind::Attachment)
+            continue;
+        auto *l = new QLabel(screen);
+        l->setObjectName(f.control);
+        l->hide();
+    }
+
+    auto *info = new QLabel(QStringLiteral("Pronto per salvare una nuova scheda..."), screen);
+    info->setObjectName(QStringLiteral("panInfo"));
+    info->setFrameShape(QFrame::StyledPanel);
+    info->setMinimumHeight(26);
+
+    // The account panel takes the place of the card's sections while open.
+    auto *body = new QGridLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->addWidget(b.card(), 0, 0);
+    body->addWidget(b.account(), 0, 0);
+
+    auto *status = new QHBoxLayout;
+    status->addWidget(info, 1);
+    status->addWidget(b.totalBar());
+
+    auto *main = new QVBoxLayout(screen);
+    main->setContentsMargins(8, 6, 8, 4);
+    main->setSpacing(6);
+    main->addWidget(b.commandBar());
+    main->addLayout(body, 1);
+    main->addLayout(status);
+
+    // The fields filled by pick lists say how.
+    for (const PickMarks &m : pickMarks()) {
+        if (auto *w = screen->findChild<QWidget *>(QString::fromLatin1(m.field)))
+            w->setProperty("hint", qstrcmp(m.field, "txtLuogoRil") == 0
+                                       ? QStringLiteral("Servirsi dei pulsanti a lato per compilare il campo.")
+                                       : kPickHint);
+    }
+}
+
+} // namespace ClientiControls
