@@ -371,7 +371,7 @@ QWidget *Builder::section(const Section &s, QWidget *parent)
         ++r;
     }
     // The captions of every section of a column line up.
-    grid->setColumnMinimumWidth(0, 140);
+    grid->setColumnMinimumWidth(0, 130);
     grid->setColumnStretch(1, 1);
     grid->setColumnMinimumWidth(2, 48);
     return box;
@@ -410,7 +410,8 @@ QWidget *Builder::card()
             column->addWidget(flag);
         }
         column->addStretch();
-        columns->addLayout(column, 1);
+        // The middle column holds the longest codes (the IBAN).
+        columns->addLayout(column, c == 1 ? 11 : 10);
     }
     return card;
 }
