@@ -33,7 +33,8 @@ public:
 // leaving; digit fields take digits only; codes are upper-cased and e-mail
 // addresses trimmed after every key; and a field's highlight frame ("eff"
 // and the field's name without "txt") shows while it has the focus. Enter
-// and Tab order are the screen's own (controlchain).
+// and Tab order are the screen's own (FieldBehaviour::successor, and
+// lineOrder() for the lines of a numbered group).
 //
 //     m_map = new ScreenMap(CustomerLayout::layout(), this); // throws MissingControls
 //     m_map->setEmptyGives(CustomerLayout::Acconto, QString());

@@ -1,12 +1,24 @@
 #pragma once
 
 #include "editor/recordeditor.h"
+#include "storage/layouts.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <stdexcept>
+
+// The record layout of a kind ("receipt", "customer", "pricelist").
+inline const RecordLayout &layoutNamed(const QString &kind)
+{
+    for (const RecordLayout *layout : recordLayouts()) {
+        if (layout->kind() == kind)
+            return *layout;
+    }
+    throw std::invalid_argument("no record layout of kind " + kind.toStdString());
+}
 
 // A record editor over any record layout whose screen is made from the
 // layout's control names alone: an edit field limited to its capacity with

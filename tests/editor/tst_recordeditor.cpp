@@ -3,7 +3,6 @@
 #include "base/clock.h"
 #include "receipts/tfrmricevute.h"
 #include "storage/customerlayout.h"
-#include "storage/pricelistlayout.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
 #include "support/filebytes.h"
@@ -93,15 +92,6 @@ void put(QWidget *control, const QString &text)
         check->setChecked(text == u"Sì");
     else if (auto *label = qobject_cast<QLabel *>(control))
         label->setText(text);
-}
-
-const RecordLayout &layoutNamed(const QString &kind)
-{
-    if (kind == u"customer")
-        return CustomerLayout::layout();
-    if (kind == u"pricelist")
-        return PriceListLayout::layout();
-    return ReceiptLayout::layout();
 }
 
 } // namespace

@@ -2,23 +2,9 @@
 
 #include "storage/customerlayout.h"
 #include "storage/pricelistlayout.h"
-#include "storage/receiptlayout.h"
 
 #include <QApplication>
 #include <QTest>
-
-namespace {
-
-const RecordLayout &layoutNamed(const QString &kind)
-{
-    if (kind == u"customer")
-        return CustomerLayout::layout();
-    if (kind == u"pricelist")
-        return PriceListLayout::layout();
-    return ReceiptLayout::layout();
-}
-
-} // namespace
 
 // The record on screen, driven by the layout table: a control the layout
 // names and the screen lacks stops the screen from being built, and every
