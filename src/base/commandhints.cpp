@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QVariant>
 #include <QWidget>
 
 CommandHints::CommandHints(QLabel *line)
@@ -16,6 +17,25 @@ void CommandHints::add(QWidget *command, const QString &hint)
     command->installEventFilter(this);
 }
 
+void CommandHints::addMarked(QWidget *screen)
+{
+    const QVariant own = screen->property(HintProperty);
+    if (own.isValid())
+        add(screen, own.toString());
+    const QList<QWidget *> children = screen->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        const QVariant hint = child->property(HintProperty);
+        if (hint.isValid())
+            add(child, hint.toString());
+    }
+}
+
+void CommandHints::addBackground(QWidget *background)
+{
+    m_backgrounds.insert(background);
+    background->installEventFilter(this);
+}
+
 QString CommandHints::hint(const QWidget *command) const
 {
     return m_hints.value(command);
@@ -23,9 +43,22 @@ QString CommandHints::hint(const QWidget *command) const
 
 bool CommandHints::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Enter)
-        m_line->setText(m_hints.value(watched));
-    else if (event->type() == QEvent::Leave)
-        m_line->clear();
+    if (!m_line)
+        return QObject::eventFilter(watched, event);
+    const auto hint = m_hints.constFind(watched);
+    switch (event->type()) {
+    case QEvent::Enter:
+        if (hint != m_hints.constEnd())
+            m_line->setText(*hint);
+        else if (m_backgrounds.contains(watched))
+            m_line->clear();
+        break;
+    case QEvent::Leave:
+        if (hint != m_hints.constEnd())
+            m_line->clear();
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "base/fieldbox.h"
 
+#include "base/theme.h"
+
 #include <QFrame>
 #include <QHBoxLayout>
 
@@ -9,7 +11,8 @@ FieldBox::FieldBox(QWidget *field, QWidget *parent)
     , m_frame(new QFrame(this))
 {
     m_frame->setObjectName(QStringLiteral("eff") + field->objectName().mid(3));
-    m_frame->setStyleSheet(QStringLiteral("QFrame { background: #FFE000; border: none; border-radius: 3px; }"));
+    m_frame->setStyleSheet(QStringLiteral("QFrame { background: %1; border: none; border-radius: 3px; }")
+                               .arg(Theme::css(Theme::focusGround)));
     m_frame->hide();
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);

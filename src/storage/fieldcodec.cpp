@@ -1,6 +1,7 @@
 #include "storage/fieldcodec.h"
 
 #include "storage/ansicodec.h"
+#include "text/texthelpers.h"
 
 #include <cstring>
 
@@ -8,13 +9,7 @@ namespace FieldCodec {
 
 QStringView trimmed(QStringView text)
 {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 32)
-        --end;
-    return text.sliced(begin, end - begin);
+    return Text::trimView(text);
 }
 
 QByteArray storedBytes(QStringView text, int capacity)
@@ -43,18 +38,12 @@ QByteArrayView rawText(const char *field, int capacity)
 
 QByteArrayView trimmed(QByteArrayView bytes)
 {
-    qsizetype begin = 0;
-    qsizetype end = bytes.size();
-    while (begin < end && static_cast<unsigned char>(bytes[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(bytes[end - 1]) <= 32)
-        --end;
-    return bytes.sliced(begin, end - begin);
+    return Text::trimBytes(bytes);
 }
 
 QByteArrayView trimmedRawText(const char *field, int capacity)
 {
-    return trimmed(rawText(field, capacity));
+    return Text::trimBytes(rawText(field, capacity));
 }
 
 QString read(const char *field, int capacity)

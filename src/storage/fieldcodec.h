@@ -10,10 +10,11 @@
 namespace FieldCodec {
 
 // Removes every character up to and including the blank (codes 0 to 32) at
-// both ends, as storing and reading a field do.
+// both ends, as storing and reading a field do: the program's one trim,
+// Text::trimView.
 QStringView trimmed(QStringView text);
-// The same on stored bytes: in the code page every byte up to 32 is the
-// character of the same code.
+// The same on stored bytes (Text::trimBytes): in the code page every byte
+// up to 32 is the character of the same code.
 QByteArrayView trimmed(QByteArrayView bytes);
 
 // The bytes a screen text is stored as: trimmed, converted, cut to capacity.

@@ -65,29 +65,16 @@ Lines split(QByteArray bytes)
     return lines;
 }
 
-// Blanks and control characters at both ends go, as the Windows facility
-// trims names and values.
-QString trimmed(QStringView s)
-{
-    qsizetype b = 0;
-    qsizetype e = s.size();
-    while (b < e && s.at(b).unicode() <= 32)
-        ++b;
-    while (e > b && s.at(e - 1).unicode() <= 32)
-        --e;
-    return s.mid(b, e - b).toString();
-}
-
 // The name of a section line, or nothing for other lines.
 std::optional<QString> sectionName(const QString &line)
 {
-    const QString t = trimmed(line);
+    const QString t = Text::trim(line);
     if (!t.startsWith(QLatin1Char('[')))
         return std::nullopt;
     qsizetype close = t.indexOf(QLatin1Char(']'));
     if (close < 0)
         close = t.size();
-    return trimmed(QStringView(t).mid(1, close - 1));
+    return Text::trim(QStringView(t).mid(1, close - 1));
 }
 
 struct KeyLine
@@ -103,10 +90,10 @@ std::optional<KeyLine> keyLine(const QString &line)
     const qsizetype eq = line.indexOf(QLatin1Char('='));
     if (eq < 0)
         return std::nullopt;
-    const QString key = trimmed(QStringView(line).left(eq));
+    const QString key = Text::trim(QStringView(line).left(eq));
     if (key.isEmpty() || key.startsWith(QLatin1Char(';')))
         return std::nullopt;
-    return KeyLine{key, trimmed(QStringView(line).mid(eq + 1))};
+    return KeyLine{key, Text::trim(QStringView(line).mid(eq + 1))};
 }
 
 bool sameName(const QString &a, const QString &b)
@@ -125,8 +112,8 @@ struct Place
 Place find(const Lines &lines, const QString &section, const QString &key)
 {
     Place place;
-    const QString wantedSection = trimmed(section);
-    const QString wantedKey = trimmed(key);
+    const QString wantedSection = Text::trim(section);
+    const QString wantedKey = Text::trim(key);
     bool inside = false;
     for (qsizetype i = 0; i < lines.raw.size(); ++i) {
         const QString line = lines.text(i);
@@ -142,7 +129,7 @@ Place find(const Lines &lines, const QString &section, const QString &key)
         }
         if (!inside)
             continue;
-        if (!trimmed(line).isEmpty())
+        if (!Text::trim(line).isEmpty())
             place.lastLine = i;
         if (place.keyLine < 0) {
             if (const auto kv = keyLine(line); kv && sameName(kv->key, wantedKey))
@@ -234,11 +221,11 @@ bool writeString(const QString &path, const QString &section, const QString &key
         const qsizetype at = place.lastLine;
         if (!lines.raw.at(at).endsWith('\n'))
             lines.raw[at].append(lines.lineBreak);
-        lines.raw.insert(at + 1, lines.encode(trimmed(key) + QLatin1Char('=') + v) + lines.lineBreak);
+        lines.raw.insert(at + 1, lines.encode(Text::trim(key) + QLatin1Char('=') + v) + lines.lineBreak);
     } else {
         closeLastLine();
-        lines.raw.append(lines.encode(QLatin1Char('[') + trimmed(section) + QLatin1Char(']')) + lines.lineBreak);
-        lines.raw.append(lines.encode(trimmed(key) + QLatin1Char('=') + v) + lines.lineBreak);
+        lines.raw.append(lines.encode(QLatin1Char('[') + Text::trim(section) + QLatin1Char(']')) + lines.lineBreak);
+        lines.raw.append(lines.encode(Text::trim(key) + QLatin1Char('=') + v) + lines.lineBreak);
     }
 
     QByteArray bytes = lines.bom ? kUtf8Bom : QByteArray();

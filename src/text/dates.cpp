@@ -1,27 +1,22 @@
 #include "text/dates.h"
 
 #include "base/clock.h"
+#include "text/texthelpers.h"
 
 namespace {
 
-// The date check over any kind of character (QChar or a stored byte),
-// without building strings: the receipts' summaries read every date of an
-// archive through it.
+// The date check over any kind of character (QChar or a stored byte) of a
+// text already trimmed, without building strings: the receipts' summaries
+// read every date of an archive through it.
 template<class Char> std::optional<Dates::DayMonthYear> readDate(const Char *text, qsizetype size, int currentYear)
 {
     const auto code = [text](qsizetype i) { return static_cast<unsigned>(text[i]); };
-    qsizetype begin = 0;
-    qsizetype end = size;
-    while (begin < end && code(begin) <= 32)
-        ++begin;
-    while (end > begin && code(end - 1) <= 32)
-        --end;
 
     // Up to three parts of digits separated by "/": day, month, year.
     int values[3] = {0, 0, 0};
     int digits[3] = {0, 0, 0};
     int parts = 1;
-    for (qsizetype i = begin; i < end; ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         const unsigned c = code(i);
         if (c == '/') {
             if (++parts > 3)
@@ -89,7 +84,8 @@ std::optional<QDate> parse(const QString &text)
 
 std::optional<QDate> parse(QStringView text, int currentYear)
 {
-    const std::optional<DayMonthYear> date = readDate(text.utf16(), text.size(), currentYear);
+    const QStringView trimmed = Text::trimView(text);
+    const std::optional<DayMonthYear> date = readDate(trimmed.utf16(), trimmed.size(), currentYear);
     if (!date)
         return std::nullopt;
     return QDate(date->year, date->month, date->day);
@@ -97,7 +93,8 @@ std::optional<QDate> parse(QStringView text, int currentYear)
 
 std::optional<DayMonthYear> parseStored(QByteArrayView bytes, int currentYear)
 {
-    return readDate(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), currentYear);
+    const QByteArrayView trimmed = Text::trimBytes(bytes);
+    return readDate(reinterpret_cast<const unsigned char *>(trimmed.data()), trimmed.size(), currentYear);
 }
 
 bool isValidDate(const QString &text)

@@ -1,16 +1,45 @@
 #include "text/texthelpers.h"
 
+#include <type_traits>
+
 namespace Text {
+
+namespace {
+
+// The bounds of a text without the codes up to 32 at its ends, over any
+// kind of character (QChar or a stored byte).
+template<class Chars> Chars trimmedBounds(Chars text)
+{
+    const auto code = [&text](qsizetype i) {
+        if constexpr (std::is_same_v<Chars, QStringView>)
+            return unsigned(text.at(i).unicode());
+        else
+            return unsigned(static_cast<unsigned char>(text.at(i)));
+    };
+    qsizetype b = 0;
+    qsizetype e = text.size();
+    while (b < e && code(b) <= 32)
+        ++b;
+    while (e > b && code(e - 1) <= 32)
+        --e;
+    return text.sliced(b, e - b);
+}
+
+} // namespace
+
+QStringView trimView(QStringView text)
+{
+    return trimmedBounds(text);
+}
 
 QString trim(QStringView text)
 {
-    qsizetype b = 0;
-    qsizetype e = text.size();
-    while (b < e && text.at(b).unicode() <= 32)
-        ++b;
-    while (e > b && text.at(e - 1).unicode() <= 32)
-        --e;
-    return text.mid(b, e - b).toString();
+    return trimView(text).toString();
+}
+
+QByteArrayView trimBytes(QByteArrayView bytes)
+{
+    return trimmedBounds(bytes);
 }
 
 QString upperAZ(QStringView text)
@@ -54,6 +83,21 @@ bool allDigits(QStringView text)
             return false;
     }
     return true;
+}
+
+QString yesNo(bool yes)
+{
+    return yes ? QStringLiteral("Sì") : QStringLiteral("No");
+}
+
+std::optional<bool> readYesNo(QStringView text)
+{
+    const QStringView t = trimView(text);
+    if (t == u"Sì")
+        return true;
+    if (t == u"No")
+        return false;
+    return std::nullopt;
 }
 
 QString blankControls(QStringView text)

@@ -1,14 +1,25 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+
+#include <optional>
 
 // Small text helpers shared by every screen.
 namespace Text {
 
 // Removes the characters of code 32 or less (blanks and control characters)
-// at both ends.
+// at both ends. The one trim of the program: storing and reading a field,
+// the settings file, amounts, dates and every screen text go through it.
 QString trim(QStringView text);
+// The same, as a view into the text (no copy), for code that reads many
+// texts in a row.
+QStringView trimView(QStringView text);
+// The same over stored bytes in the code page: every byte up to 32 is the
+// character of the same code there, so the trimmed bytes are the bytes of
+// the trimmed text. Scans of an archive compare these without decoding.
+QByteArrayView trimBytes(QByteArrayView bytes);
 
 // Upper case of the letters a to z only; every other character, accented
 // letters included, stays as it is ("rmù" → "RMù").
@@ -28,5 +39,12 @@ QString blankControls(QStringView text);
 
 // True when every character is one of "0" to "9"; the empty text counts.
 bool allDigits(QStringView text);
+
+// A yes/no flag as controls, records and settings hold it: "Sì" or "No".
+QString yesNo(bool yes);
+// The flag a text holds: true for "Sì", false for "No" (blanks at the ends
+// aside, letters as they stand), nothing for any other text, which a
+// caller leaves as it found it rather than guess.
+std::optional<bool> readYesNo(QStringView text);
 
 } // namespace Text

@@ -12,6 +12,8 @@ private slots:
     void read_data();
     void read();
     void everyByteSurvivesReadAndWrite();
+    void encodeExactly_data();
+    void encodeExactly();
 };
 
 void TstFieldCodec::store_data()
@@ -81,6 +83,41 @@ void TstFieldCodec::everyByteSurvivesReadAndWrite()
     for (int b = 0x21; b <= 0xFF; ++b) {
         const QByteArray one(1, static_cast<char>(b));
         QCOMPARE(AnsiCodec::encode(AnsiCodec::decode(one)), one);
+    }
+}
+
+
+// The exact conversion a search text goes through: a text with a character
+// the code page has no byte for is not representable, never a similar
+// letter or "?" that would match other records.
+void TstFieldCodec::encodeExactly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("representable");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("plain") << "Rossi" << true << QByteArray("Rossi");
+    QTest::newRow("letters, euro and quotes of the code page") << QString::fromUtf8("Città € “x”") << true
+                                                              << QByteArray("Citt\xE0 \x80 \x93x\x94");
+    QTest::newRow("an undefined byte's control character") << QString(QChar(0x81)) << true << QByteArray("\x81");
+    QTest::newRow("empty") << QString() << true << QByteArray();
+    QTest::newRow("a letter stored as a similar one") << QString::fromUtf8("Łódź") << false << QByteArray();
+    QTest::newRow("an ideograph") << QString::fromUtf8("東") << false << QByteArray();
+    QTest::newRow("a character beyond 16 bits") << QString::fromUtf8("a😀") << false << QByteArray();
+    QTest::newRow("a lone surrogate") << QString(QChar(0xD800)) << false << QByteArray();
+    QTest::newRow("a question mark itself") << "?" << true << QByteArray("?");
+}
+
+void TstFieldCodec::encodeExactly()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, representable);
+    QFETCH(QByteArray, bytes);
+    const std::optional<QByteArray> got = AnsiCodec::encodeExactly(text);
+    QCOMPARE(got.has_value(), representable);
+    if (got) {
+        QCOMPARE(*got, bytes);
+        QCOMPARE(AnsiCodec::decode(*got), text);
     }
 }
 

@@ -1,0 +1,160 @@
+#include "base/controls.h"
+
+#include "base/commandhints.h"
+#include "base/fieldbox.h"
+#include "base/picture.h"
+#include "base/theme.h"
+#include "storage/recordlayout.h"
+#include "text/fieldbehaviour.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Controls {
+
+QLabel *caption(QWidget *parent, const QString &name, const QString &text, Qt::Alignment align)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAlignment(align);
+    return label;
+}
+
+QLabel *boldCaption(QWidget *parent, const QString &name, const QString &text, int pointSize, const QColor &color)
+{
+    QLabel *label = caption(parent, name, text);
+    QFont font = label->font();
+    font.setBold(true);
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    label->setFont(font);
+    if (color.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, color);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QLabel *hiddenLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->hide();
+    return label;
+}
+
+QLineEdit *edit(QWidget *parent, const QString &name, int maxLength, Qt::Alignment align)
+{
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setMaxLength(maxLength);
+    field->setAlignment(align | Qt::AlignVCenter);
+    return field;
+}
+
+QLineEdit *fieldEdit(QWidget *parent, const RecordLayout &layout, const QString &control, Qt::Alignment align)
+{
+    const int index = layout.indexOfControl(control);
+    if (index < 0)
+        throw std::logic_error(("no field of the record layout is shown in " + control).toStdString());
+    return edit(parent, control, layout.field(index).capacity, align);
+}
+
+QComboBox *codeList(QWidget *parent, const QString &name, const QStringList &codes, int maxLength)
+{
+    auto *list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->addItems(codes);
+    list->lineEdit()->setMaxLength(maxLength);
+    list->setCurrentIndex(-1);
+    list->setMaxVisibleItems(16);
+    return list;
+}
+
+QWidget *framed(QWidget *field, QWidget *parent)
+{
+    auto *box = new FieldBox(field, parent);
+    FieldBehaviour::of(field)->setHighlight(box->frame());
+    return box;
+}
+
+Picture *command(QWidget *parent, const QString &name, const QPixmap &picture, const QString &hint)
+{
+    auto *p = new Picture(name, picture, true, parent);
+    p->setProperty(CommandHints::HintProperty, hint);
+    return p;
+}
+
+Picture *captionCommand(QWidget *parent, const QString &name, const QString &caption, const QColor &color,
+                        const QString &hint, int height, int pointSize, int minWidth)
+{
+    const int width = std::max(minWidth, Pictures::captionWidth(caption, pointSize, true));
+    return command(parent, name, Pictures::caption(caption, color, Qt::white, width, height, pointSize, true), hint);
+}
+
+Picture *badgeCommand(QWidget *parent, const QString &name, const QString &symbol, const QColor &color,
+                      const QString &hint, int size)
+{
+    return command(parent, name, Pictures::badge(symbol, color, size), hint);
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, int pointSize)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    if (pointSize > 0) {
+        QFont font = b->font();
+        font.setPointSize(pointSize);
+        font.setBold(true);
+        b->setFont(font);
+    }
+    return b;
+}
+
+QFrame *panel(QWidget *parent, const QString &name)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::Window, Theme::panel);
+    frame->setPalette(palette);
+    return frame;
+}
+
+void chain(const QList<QWidget *> &fields, Wrap wrap)
+{
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const bool last = i + 1 == fields.size();
+        QWidget *next = !last ? fields.at(i + 1) : wrap == Wrap::ToFirst ? fields.first() : nullptr;
+        FieldBehaviour::of(fields.at(i))->setSuccessor(next);
+        if (!last)
+            QWidget::setTabOrder(fields.at(i), fields.at(i + 1));
+    }
+}
+
+QStringList chain(QWidget *screen, const QStringList &names, Wrap wrap)
+{
+    QList<QWidget *> fields;
+    QStringList missing;
+    for (const QString &name : names) {
+        if (QWidget *field = screen->findChild<QWidget *>(name))
+            fields.append(field);
+        else
+            missing.append(name);
+    }
+    chain(fields, wrap);
+    return missing;
+}
+
+} // namespace Controls

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Picture;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPixmap;
+class QPushButton;
+class QWidget;
+class RecordLayout;
+
+// The controls every screen is built of, made one way: named as the
+// screens' tests find them, sized and coloured by the program's theme, and
+// commands carrying their hint for the screen's hint line (CommandHints).
+//
+//     auto *pan = Controls::panel(screen, "panCliente");
+//     grid->addWidget(Controls::caption(pan, "titCliente", "Cliente:"), 0, 0);
+//     grid->addWidget(Controls::framed(Controls::fieldEdit(pan, layout, "txtCliente"), pan), 0, 1);
+//     Controls::chain({txtCliente, txtVia, txtCap, ...}, Controls::Wrap::ToFirst);
+namespace Controls {
+
+// A caption label.
+QLabel *caption(QWidget *parent, const QString &name, const QString &text,
+                Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+// A caption in bold, of a point size (0: the usual one) and a colour.
+QLabel *boldCaption(QWidget *parent, const QString &name, const QString &text, int pointSize = 0,
+                    const QColor &color = QColor());
+// A hidden label that holds a screen's state (lblFile, lblAnno, lblMemory).
+QLabel *hiddenLabel(QWidget *parent, const QString &name);
+
+// An edit field that takes at most 'maxLength' characters.
+QLineEdit *edit(QWidget *parent, const QString &name, int maxLength, Qt::Alignment align = Qt::AlignLeft);
+// The edit field of a record field, found by its control name in the
+// layout and limited to the field's capacity. A control the layout does not
+// know is a fault of the screen: throws std::logic_error.
+QLineEdit *fieldEdit(QWidget *parent, const RecordLayout &layout, const QString &control,
+                     Qt::Alignment align = Qt::AlignLeft);
+// An editable drop-down list of codes (provinces and the like): no entry
+// chosen at first, typing limited to 'maxLength' characters.
+QComboBox *codeList(QWidget *parent, const QString &name, const QStringList &codes, int maxLength);
+
+// A field in its FieldBox, with the highlight frame named after the field
+// with "eff" in place of its three-letter prefix (txtCliente → effCliente),
+// shown while the field has the focus.
+QWidget *framed(QWidget *field, QWidget *parent);
+
+// A picture command that carries its hint.
+Picture *command(QWidget *parent, const QString &name, const QPixmap &picture, const QString &hint);
+// A command drawn as a rounded box with its caption, as wide as the caption
+// needs (at least 'minWidth').
+Picture *captionCommand(QWidget *parent, const QString &name, const QString &caption, const QColor &color,
+                        const QString &hint, int height = 34, int pointSize = 9, int minWidth = 40);
+// A small round command with a symbol ("✓", "•", "↘").
+Picture *badgeCommand(QWidget *parent, const QString &name, const QString &symbol, const QColor &color,
+                      const QString &hint, int size = 24);
+// A push button, in bold of a point size when 'pointSize' is above 0.
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, int pointSize = 0);
+
+// A panel with the pale ground of an editor's panels.
+QFrame *panel(QWidget *parent, const QString &name);
+
+// What Enter does in the last field of a chain.
+enum class Wrap { ToFirst, Stay };
+
+// One order for the keyboard through a screen's fields: Enter in a field
+// moves the focus to the next one (from the last to the first with
+// Wrap::ToFirst), and Tab goes the same way. A field whose Enter goes
+// elsewhere gets its successor set afterwards (FieldBehaviour::setSuccessor).
+void chain(const QList<QWidget *> &fields, Wrap wrap);
+// The same over fields found by name inside 'screen'; returns the names
+// not found (nothing when all were), which are left out of the chain.
+QStringList chain(QWidget *screen, const QStringList &names, Wrap wrap);
+
+} // namespace Controls
