@@ -1,6 +1,7 @@
 #include "tool/toolcommands.h"
 
 #include "base/clock.h"
+#include "customers/customersearch.h"
 #include "customers/policefile.h"
 #include "output/spreadsheetexport.h"
 #include "receipts/periodsummary.h"
@@ -35,9 +36,14 @@ const char kUsage[] =
     "                                   (dump, append and check take a receipt archive YEAR.ric, the guest\n"
     "                                   register Clienti.pro or the price list Magazzino.pro)\n"
     "       ostelio-tool search FILE [FIELD=TEXT ...]\n"
-    "                                   list the receipts whose fields contain the texts, as the receipt\n"
-    "                                   search lists them; FIELD is one of NumRic, Data, Cliente,\n"
-    "                                   CittaCliente, IvaCliente, CodFiscCliente, Arrivo, Partenza, Camera, Note\n"
+    "                                   list the receipts of a YEAR.ric or the cards of Clienti.pro whose\n"
+    "                                   fields contain the texts, as the search screens list them, then the\n"
+    "                                   count line; FIELD is, for receipts, one of NumRic, Data, Cliente,\n"
+    "                                   CittaCliente, IvaCliente, CodFiscCliente, Arrivo, Partenza, Camera,\n"
+    "                                   Note; for cards, one of Cognome, Nome, CodFisc, Iva, Tipologia,\n"
+    "                                   Formula, Servizi, Supplementi, Questioni, Note\n"
+    "       ostelio-tool flagged FILE   list the flagged guests of the guest register FILE (Clienti.pro), as\n"
+    "                                   the list of flagged guests shows them\n"
     "       ostelio-tool summary FILE YEAR (--month N | --quarter N | --annual)\n"
     "                                   the summary of the receipts issued in a month (1-12), a quarter (1-4)\n"
     "                                   or the year, with its four totals\n"
@@ -214,6 +220,8 @@ const SearchDescription *searchOf(const RecordLayout *layout)
 {
     if (layout == &ReceiptLayout::layout())
         return &ReceiptLists::searchDescription();
+    if (layout == &CustomerLayout::layout())
+        return &CustomerSearch::searchDescription();
     return nullptr;
 }
 
@@ -228,7 +236,7 @@ int search(const QString &file, const QStringList &criteria, std::FILE *out, std
 {
     const SearchDescription *description = searchOf(layoutForFile(file));
     if (!description)
-        return fail(err, QStringLiteral("%1: no search for this kind of file (known: YEAR.ric receipt archives)").arg(file));
+        return fail(err, QStringLiteral("%1: no search for this kind of file (known: YEAR.ric receipt archives, Clienti.pro customers)").arg(file));
     RecordSearch search = description->newSearch();
     QStringList given;
     for (const QString &criterion : criteria) {
@@ -245,6 +253,23 @@ int search(const QString &file, const QStringList &criteria, std::FILE *out, std
         say(out, line);
     say(out, SearchDescription::countLine(listing.lines.size()));
     return 0;
+}
+
+int flagged(const QString &file, std::FILE *out, std::FILE *err)
+{
+    if (layoutForFile(file) != &CustomerLayout::layout())
+        return fail(err, QStringLiteral("%1: not a guest register (Clienti.pro)").arg(file));
+    RecordListing listing;
+    QString failure;
+    try {
+        CustomerSearch::listFlagged(listing, file, false);
+    } catch (const StorageError &error) {
+        failure = error.detail();
+    }
+    // The lines read before a failure, then the failure.
+    for (const QString &line : listing.lines)
+        say(out, line);
+    return failure.isEmpty() ? 0 : fail(err, failure);
 }
 
 int summary(const QStringList &arguments, std::FILE *out, std::FILE *err)
@@ -502,6 +527,8 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
             return exportFile(file, QString(), err);
         if (verb == u"pdf")
             return receiptPdf(arguments.mid(1), out, err);
+        if (verb == u"flagged")
+            return flagged(file, out, err);
         if (verb == u"dump")
             return dump(file, out, err);
         if (verb == u"append")
