@@ -1,6 +1,7 @@
 #include "tables/codetables.h"
 
-#include <QProcess>
+#include "support/toolrun.h"
+
 #include <QTest>
 
 // ostelio-tool codes, run as a separate program: each list's lines exactly
@@ -10,19 +11,9 @@ class TestCodesVerb : public QObject
     Q_OBJECT
 
 private:
-    struct Run
+    static ToolRun tool(const QStringList &arguments)
     {
-        int code = -1;
-        QString out;
-        QString err;
-    };
-
-    static Run tool(const QStringList &arguments)
-    {
-        QProcess p;
-        p.start(QStringLiteral(OSTELIO_TOOL), QStringList{QStringLiteral("codes")} + arguments);
-        p.waitForFinished(30000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return runTool(QStringList{QStringLiteral("codes")} + arguments);
     }
 
     static QString joined(const QStringList &lines) { return lines.join(QLatin1Char('\n')) + QLatin1Char('\n'); }
@@ -50,7 +41,7 @@ void TestCodesVerb::fixedLists()
 {
     QFETCH(QString, list);
     QFETCH(int, table);
-    const Run r = tool({list});
+    const ToolRun r = tool({list});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, joined(CodeTables::lines(CodeTables::Table(table))));
     QVERIFY(r.err.isEmpty());
@@ -59,7 +50,7 @@ void TestCodesVerb::fixedLists()
 // The provinces as code, label and list.
 void TestCodesVerb::provinces()
 {
-    const Run r = tool({QStringLiteral("provinces")});
+    const ToolRun r = tool({QStringLiteral("provinces")});
     QCOMPARE(r.code, 0);
     QStringList expected;
     for (const CodeTables::Province &p : CodeTables::provinces())
@@ -83,7 +74,7 @@ void TestCodesVerb::municipalities()
 {
     QFETCH(QString, typed);
     QFETCH(QString, code);
-    const Run r = tool({QStringLiteral("municipalities"), typed});
+    const ToolRun r = tool({QStringLiteral("municipalities"), typed});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, joined(CodeTables::municipalityLines(code)));
 }
@@ -104,7 +95,7 @@ void TestCodesVerb::refused()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
-    const Run r = tool(arguments);
+    const ToolRun r = tool(arguments);
     QCOMPARE(r.code, 2);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.contains(message), qPrintable(r.err));

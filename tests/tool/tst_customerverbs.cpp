@@ -1,7 +1,8 @@
 #include "../customers/cardfixture.h"
 
+#include "support/toolrun.h"
+
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,21 +15,6 @@ class TestCustomerVerbs : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_register;
-
-    struct Run
-    {
-        int code = -1;
-        QString out;
-        QString err;
-    };
-
-    Run tool(const QStringList &arguments)
-    {
-        QProcess p;
-        p.start(QStringLiteral(OSTELIO_TOOL), arguments);
-        p.waitForFinished(30000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-    }
 
 private slots:
     void initTestCase();
@@ -55,18 +41,18 @@ void TestCustomerVerbs::initTestCase()
 
 void TestCustomerVerbs::search()
 {
-    Run r = tool({"search", m_register, "Cognome=ross", "Tipologia=DOPPIA"});
+    ToolRun r = runTool({"search", m_register, "Cognome=ross", "Tipologia=DOPPIA"});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, QStringLiteral("Rossi Mario                     Cel. 333 1234567           C.F.                   "
                                    "Note: Vista mare\n"
                                    "Il presente riepilogo contiene 1 schede.\n"));
     // Accented text given on the command line is matched as the screen's.
-    r = tool({"search", m_register, "Note=città", "Cognome=   "});
+    r = runTool({"search", m_register, "Note=città", "Cognome=   "});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, QStringLiteral("Rossetti Irene                  Cel.                       C.F. RSSRNI90C41F205Z  "
                                    "Note: Città: Forlì\n"
                                    "Il presente riepilogo contiene 1 schede.\n"));
-    r = tool({"search", m_register});
+    r = runTool({"search", m_register});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out.count(QLatin1Char('\n')), 4);
     QVERIFY(r.out.endsWith(QStringLiteral("Il presente riepilogo contiene 3 schede.\n")));
@@ -74,7 +60,7 @@ void TestCustomerVerbs::search()
 
 void TestCustomerVerbs::flagged()
 {
-    const Run r = tool({"flagged", m_register});
+    const ToolRun r = runTool({"flagged", m_register});
     QCOMPARE(r.code, 0);
     QCOMPARE(r.out, QStringLiteral("Rossi Mario                     Cel. 333 1234567           C.F.                   "
                                    "Questioni: Chiamare a maggio\n"
@@ -110,7 +96,7 @@ void TestCustomerVerbs::refused()
         else if (argument == u"MISSING")
             argument = empty.filePath(QStringLiteral("Clienti.pro"));
     }
-    const Run r = tool(arguments);
+    const ToolRun r = runTool(arguments);
     QCOMPARE(r.code, 2);
     QVERIFY(r.out.isEmpty());
     QVERIFY2(r.err.contains(message), qPrintable(r.err));

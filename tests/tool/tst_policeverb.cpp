@@ -1,5 +1,6 @@
 #include "../customers/policefixture.h"
 #include "support/filebytes.h"
+#include "support/toolrun.h"
 
 #include <QDir>
 #include <QProcess>
@@ -18,20 +19,9 @@ private:
     QTemporaryDir m_dir;
     QString m_register;
 
-    struct Run
+    ToolRun tool(const QStringList &arguments)
     {
-        int code = -1;
-        QString out;
-        QString err;
-    };
-
-    Run tool(const QStringList &arguments)
-    {
-        QProcess p;
-        p.setWorkingDirectory(m_dir.path());
-        p.start(QStringLiteral(OSTELIO_TOOL), QStringList{QStringLiteral("police")} + arguments);
-        p.waitForFinished(30000);
-        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return runTool(QStringList{QStringLiteral("police")} + arguments, m_dir.path());
     }
 
     QString questura() const { return m_dir.filePath(QStringLiteral("Questura")); }
@@ -69,7 +59,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QByteArray, expected);
         const QString out = m_dir.filePath(QStringLiteral("schedine.txt"));
-        const Run r = tool(QStringList{m_register} + arguments + QStringList{"-o", out});
+        const ToolRun r = tool(QStringList{m_register} + arguments + QStringList{"-o", out});
         QVERIFY2(r.code == 0, qPrintable(r.err));
         QCOMPARE(r.out, out + u'\n');
         QCOMPARE(readFileBytes(out), expected);
@@ -80,9 +70,9 @@ private slots:
     void addsToTheQuesturaFolder()
     {
         const QStringList arguments{QStringLiteral("Clienti.pro"), "--arrival", "05/03/2024", "--days", "1", "4"};
-        const Run first = tool(arguments);
+        const ToolRun first = tool(arguments);
         QVERIFY2(first.code == 0, qPrintable(first.err));
-        const Run second = tool(arguments);
+        const ToolRun second = tool(arguments);
         QVERIFY2(second.code == 0, qPrintable(second.err));
 
         const QStringList files = sent();
@@ -126,7 +116,7 @@ private slots:
         QFETCH(QStringList, reasons);
         const QString out = m_dir.filePath(QStringLiteral("rifiutato.txt"));
         for (const QStringList &target : {QStringList{"-o", out}, QStringList{}}) {
-            const Run r = tool(QStringList{m_register, "--arrival", "05/03/2024", "--days", days} + positions + target);
+            const ToolRun r = tool(QStringList{m_register, "--arrival", "05/03/2024", "--days", days} + positions + target);
             QCOMPARE(r.code, 1);
             QVERIFY(r.out.isEmpty());
             for (const QString &reason : reasons)
@@ -164,7 +154,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         arguments.replaceInStrings(QStringLiteral("REGISTER"), m_register);
-        const Run r = tool(arguments);
+        const ToolRun r = tool(arguments);
         QCOMPARE(r.code, 2);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
