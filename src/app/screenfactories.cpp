@@ -6,6 +6,10 @@
 #include "access/tfrmpassword.h"
 #include "app/tfrmavvio.h"
 #include "customers/tfrmclienti.h"
+#include "customers/tfrmallegacartella.h"
+#include "customers/tfrmcartella.h"
+#include "customers/tfrmtrovaclienti.h"
+#include "customers/tfrmtrovasegnalati.h"
 #include "receipts/tfrmlogo.h"
 #include "receipts/tfrmexpricevute.h"
 #include "receipts/tfrmstatistiche.h"
@@ -54,6 +58,10 @@ ScreenFactories programScreens()
         .add<TfrmInfo>()
         .add<TfrmSplash>()
         .add<TfrmExpRicevute>()
-        .add<TfrmStatistiche>();
+        .add<TfrmStatistiche>()
+        .add<TfrmTrovaClienti>()
+        .add<TfrmTrovaSegnalati>()
+        .add<TfrmCartella>()
+        .add<TfrmAllegaCartella>();
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "storage/customerlayout.h"
 #include "storage/fieldcodec.h"
+#include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
 
 namespace CustomerSearch {
@@ -73,6 +74,33 @@ RecordListing flagged(const QString &path, bool createIfMissing)
         listing.complete = false;
     }
     return listing;
+}
+
+QList<std::pair<int, QString>> receiptValues(const Record &card, ReceiptImport what)
+{
+    using C = CustomerLayout::FieldIndex;
+    const auto field = [](QStringView name) { return ReceiptLayout::layout().indexOf(name); };
+    QList<std::pair<int, QString>> values{
+        // One blank between surname and first name, even with no first
+        // name: the receipt's save trims it away.
+        {field(u"Cliente"), card.text(C::Cognome) + QLatin1Char(' ') + card.text(C::Nome)},
+        {field(u"ViaCliente"), card.text(C::Via)},
+        {field(u"CapCliente"), card.text(C::Cap)},
+        {field(u"CittaCliente"), card.text(C::ComuneRes)},
+        {field(u"ProvCliente"), card.text(C::ProvRes)},
+        {field(u"CodFiscCliente"), card.text(C::CodFisc)},
+        {field(u"IvaCliente"), card.text(C::Iva)},
+    };
+    if (what == ReceiptImport::WithAccount) {
+        values.append({field(u"Acconti"), card.text(C::Acconto)});
+        for (int line = 1; line <= CustomerLayout::LineCount; ++line) {
+            values.append({field(lineName(u"Desc", line)), card.text(C::Desc01 + line - 1)});
+            values.append({field(lineName(u"Prezzo", line)), card.text(C::Prezzo01 + line - 1)});
+        }
+        values.append({field(u"TotCorrispettivi"), QString()});
+        values.append({field(u"Totale"), QString()});
+    }
+    return values;
 }
 
 QString searchPrintTitle()

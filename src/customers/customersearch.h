@@ -3,7 +3,10 @@
 #include "output/listlines.h"
 #include "output/searchdescription.h"
 
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // The lists of guest cards read from the register Clienti.pro: the search
 // by pieces of text in ten fields of the card, and the list of flagged
@@ -40,6 +43,16 @@ void listFlagged(RecordListing &listing, const QString &path, bool createIfMissi
 // The same for the flagged list on screen: a failure while reading stops the
 // listing, the lines read so far are kept and complete is false.
 RecordListing flagged(const QString &path, bool createIfMissing = true);
+
+// What a card chosen in the search copies into a receipt, as pairs of a
+// receipt field (ReceiptLayout) and its new text: the guest's name
+// ("Cognome Nome"), address, postal code, town, province, tax code and VAT
+// number; with the account also the advance, the thirty descriptions and
+// amounts (empty ones included, so the receipt's old lines go) and the two
+// totals emptied, to be calculated again. The account's dates stay on the
+// card. Each text is the card's field as read, trimmed.
+enum class ReceiptImport { PersonalData, WithAccount };
+QList<std::pair<int, QString>> receiptValues(const Record &card, ReceiptImport what);
 
 // The titles of the printed lists.
 QString searchPrintTitle();

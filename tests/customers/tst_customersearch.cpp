@@ -1,6 +1,8 @@
 #include "cardfixture.h"
 
+#include "customers/cardfolder.h"
 #include "customers/customersearch.h"
+#include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
 #include "support/filebytes.h"
 
@@ -44,6 +46,11 @@ private slots:
     void flagged();
     void flaggedOfAMissingRegisterIsEmpty();
     void flaggedKeepsTheLinesReadBeforeADamage();
+
+    void guestNameInAReceipt_data();
+    void guestNameInAReceipt();
+    void cardFolderPath_data();
+    void cardFolderPath();
 };
 
 void TestCustomerSearch::initTestCase()
@@ -220,6 +227,53 @@ void TestCustomerSearch::flaggedKeepsTheLinesReadBeforeADamage()
     const RecordListing listing = CustomerSearch::flagged(path);
     QCOMPARE(listing.lines.size(), 1);
     QVERIFY(listing.lines.first().startsWith(QStringLiteral("Verdi Ada ")));
+}
+
+void TestCustomerSearch::guestNameInAReceipt_data()
+{
+    QTest::addColumn<QByteArray>("card");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("surname and first name") << card({{"Cognome", "Rossi"}, {"Nome", "Mario"}})
+                                            << QStringLiteral("Rossi Mario");
+    // The blank stays; the receipt's save trims it away.
+    QTest::newRow("no first name") << card({{"Cognome", "Rossi"}}) << QStringLiteral("Rossi ");
+}
+
+void TestCustomerSearch::guestNameInAReceipt()
+{
+    QFETCH(QByteArray, card);
+    QFETCH(QString, name);
+    const Record record(CustomerLayout::layout(), card);
+    for (CustomerSearch::ReceiptImport what :
+         {CustomerSearch::ReceiptImport::PersonalData, CustomerSearch::ReceiptImport::WithAccount}) {
+        const auto values = CustomerSearch::receiptValues(record, what);
+        QCOMPARE(values.first().first, ReceiptLayout::layout().indexOf(u"Cliente"));
+        QCOMPARE(values.first().second, name);
+        // Seven personal fields; with the account also the advance, thirty
+        // descriptions and amounts and the two totals.
+        QCOMPARE(values.size(), what == CustomerSearch::ReceiptImport::PersonalData ? 7 : 7 + 1 + 60 + 2);
+    }
+}
+
+void TestCustomerSearch::cardFolderPath_data()
+{
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("card 7") << "7" << "/opt/ostelio/Cliente_7";
+    QTest::newRow("blanks around") << " 12 " << "/opt/ostelio/Cliente_12";
+    QTest::newRow("a new card") << "" << "";
+    QTest::newRow("no card 0") << "0" << "";
+    QTest::newRow("not a number") << "7a" << "";
+    QTest::newRow("a path") << "../etc" << "";
+    QTest::newRow("a negative number") << "-3" << "";
+}
+
+void TestCustomerSearch::cardFolderPath()
+{
+    QFETCH(QString, position);
+    QFETCH(QString, folder);
+    QCOMPARE(CardFolder::path(QStringLiteral("/opt/ostelio"), position), folder);
+    QCOMPARE(CardFolder::path(QStringLiteral("/opt/ostelio/"), position), folder);
 }
 
 QTEST_GUILESS_MAIN(TestCustomerSearch)

@@ -1,0 +1,87 @@
+#include "customers/tfrmcartella.h"
+
+#include "access/openurl.h"
+#include "base/modal.h"
+#include "base/programfolder.h"
+#include "base/screens.h"
+#include "customers/cardfolder.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char kNewCard[] = "Attenzione: l'abbinamento di una cartella ad un Cliente può avvenire soltanto dopo che la "
+                        "scheda è stata inserita in archivio.";
+const char kNotMade[] = "Attenzione: il sistema non permette di creare la cartella abbinata alla scheda corrente."
+                        "\n\nAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                        "programma.";
+
+} // namespace
+
+TfrmCartella::TfrmCartella(QWidget *parent)
+    : DialogScreen(QStringLiteral("TfrmCartella"), parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 16);
+    auto *title = new QLabel(QStringLiteral("Gestione cartella abbinata alla scheda corrente"), this);
+    title->setObjectName(QStringLiteral("titCartella"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 3);
+    title->setFont(bold);
+    layout->addWidget(title);
+    layout->addSpacing(8);
+    const QStringList texts{
+        QStringLiteral("E' possibile utilizzare una cartella abbinata alla scheda corrente in cui conservare "
+                       "qualsiasi file\nriferito al Cliente."),
+        QStringLiteral("Fare clic sul pulsante sottostante per aprire la cartella associata a questa scheda."),
+        QStringLiteral("La cartella è posizionata nella stessa directory in cui è installato il software."),
+        QStringLiteral("Per effettuare un backup del programma e di tutti i dati archiviati, basta copiare la "
+                       "cartella di\ninstallazione e incollarla su un hard disk esterno o su una chiavetta USB."),
+    };
+    for (const QString &text : texts) {
+        auto *label = new QLabel(text, this);
+        layout->addWidget(label);
+    }
+    layout->addStretch();
+    auto *buttons = new QHBoxLayout;
+    auto *apri = new QPushButton(QStringLiteral("Apri cartella"), this);
+    apri->setObjectName(QStringLiteral("btnApriCartella"));
+    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    chiudi->setObjectName(QStringLiteral("btnChiudi"));
+    buttons->addStretch();
+    buttons->addWidget(apri);
+    buttons->addWidget(chiudi);
+    layout->addLayout(buttons);
+    for (QPushButton *button : {apri, chiudi})
+        button->setAutoDefault(false);
+    connect(apri, &QPushButton::clicked, this, &TfrmCartella::openFolder);
+    connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
+    apri->setFocus();
+    fixAndCentre(720, 250);
+}
+
+void TfrmCartella::openFor(QWidget *card, const QString &position)
+{
+    const QString trimmed = position.trimmed();
+    if (trimmed.isEmpty()) {
+        Modal::warning(card, QString::fromUtf8(kNewCard));
+        return;
+    }
+    Screens::instance().openDialog(QStringLiteral("TfrmCartella"), card, trimmed);
+}
+
+void TfrmCartella::openFolder()
+{
+    const QString folder = CardFolder::path(ProgramFolder::path(), callerToken());
+    if (!CardFolder::ensure(folder)) {
+        Modal::warning(this, QString::fromUtf8(kNotMade));
+        return;
+    }
+    TMisc::openFile(folder);
+    close();
+}
