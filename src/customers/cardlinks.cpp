@@ -1,10 +1,11 @@
 #include "customers/cardlinks.h"
 
 #include "base/screens.h"
+#include "editor/recordeditor.h"
+#include "editor/screenmap.h"
 #include "receipts/receipteditorlink.h"
-#include "receipts/ricevutemapping.h"
+#include "receipts/tfrmricevute.h"
 #include "storage/customerlayout.h"
-#include "storage/receiptlayout.h"
 #include "storage/recordlayout.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ QWidget *workScreen(const QString &name)
 void setText(QWidget *screen, const QString &control, const QString &text)
 {
     if (QWidget *widget = screen->findChild<QWidget *>(control))
-        ReceiptScreenMap::setControlText(widget, text);
+        ScreenMap::setControlText(widget, text);
 }
 
 } // namespace
@@ -37,6 +38,10 @@ bool loadCard(const Record &card, qint64 position)
     QWidget *screen = cardEditor();
     if (!screen)
         return false;
+    // The card built on the record editor shows the card as its browse does,
+    // asking first about edits not saved yet.
+    if (auto *editor = qobject_cast<RecordEditor *>(screen))
+        return editor->showFound(card, position);
     const RecordLayout &layout = CustomerLayout::layout();
     for (int i = 0; i < layout.fieldCount(); ++i)
         setText(screen, layout.field(i).control, card.text(i));
@@ -50,12 +55,14 @@ bool loadCard(const Record &card, qint64 position)
 
 bool importIntoReceipt(const Record &card, CustomerSearch::ReceiptImport what)
 {
-    QWidget *screen = ReceiptEditorLink::editor();
+    TfrmRicevute *screen = ReceiptEditorLink::editor();
     if (!screen)
         return false;
-    const RecordLayout &layout = ReceiptLayout::layout();
-    for (const auto &[field, text] : CustomerSearch::receiptValues(card, what))
-        setText(screen, layout.field(field).control, text);
+    for (const auto &[field, text] : CustomerSearch::receiptValues(card, what)) {
+        screen->map().setText(field, text);
+        // The receipt changed on the user's behalf: leaving it unsaved asks.
+        screen->markEdited(field);
+    }
     return true;
 }
 

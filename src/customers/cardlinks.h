@@ -20,11 +20,14 @@ QWidget *cardEditor();
 // Shows a stored card on the customer card as its browse commands do: every
 // field in its control (the "Segnala" box ticked for "Sì", cleared for
 // "No"), the account's total "---", the account's title for the guest, and
-// the card's position in lblPosizione. False when there is no card screen.
+// the card's position in lblPosizione. A card built on the record editor
+// asks first about edits not saved yet. False when there is no card screen
+// or the user keeps the card on screen.
 bool loadCard(const Record &card, qint64 position);
 
-// Copies a chosen card into the receipt editor (receiptValues()). False when
-// there is no receipt editor.
+// Copies a chosen card into the receipt editor (receiptValues()); the
+// fields copied count as the user's edits. False when there is no receipt
+// editor.
 bool importIntoReceipt(const Record &card, CustomerSearch::ReceiptImport what);
 
 // The screen whose hidden attachment labels (lblFile01 ... lblFile03,

@@ -343,6 +343,8 @@ void TestCustomerScreens::guestIntoReceipt()
     QCOMPARE(textOf(m_receipts, QStringLiteral("txtCodFiscCliente")), QStringLiteral("BNCLCU80A41H501X"));
     QCOMPARE(textOf(m_receipts, QStringLiteral("txtIvaCliente")), QStringLiteral("01234567890"));
     QCOMPARE(textOf(m_receipts, QStringLiteral("txtNote")), QStringLiteral("9,99"));
+    // The receipt is changed, not saved: leaving it asks first.
+    QVERIFY(qobject_cast<TfrmRicevute *>(m_receipts)->hasUnsavedEdits());
     if (!account) {
         QCOMPARE(textOf(m_receipts, QStringLiteral("txtDesc01")), QStringLiteral("Vecchia 1"));
         QCOMPARE(textOf(m_receipts, QStringLiteral("txtAcconti")), QStringLiteral("9,99"));
