@@ -6,6 +6,7 @@
 
 class QWidget;
 class Record;
+class TfrmClienti;
 
 // What the guest search, the flagged list and the attachment screen write
 // into the screens that opened them: a whole card into the customer card, a
@@ -14,15 +15,15 @@ class Record;
 // by the names of the record layouts.
 namespace CardLinks {
 
-// The customer card screen (TfrmClienti); nullptr when there is none.
-QWidget *cardEditor();
+// The customer card screen; nullptr when there is none.
+TfrmClienti *cardEditor();
 
 // Shows a stored card on the customer card as its browse commands do: every
 // field in its control (the "Segnala" box ticked for "Sì", cleared for
 // "No"), the account's total "---", the account's title for the guest, and
-// the card's position in lblPosizione. A card built on the record editor
-// asks first about edits not saved yet. False when there is no card screen
-// or the user keeps the card on screen.
+// the card's position in lblPosizione, after asking about edits not saved
+// yet. False when there is no card screen or the user keeps the card on
+// screen.
 bool loadCard(const Record &card, qint64 position);
 
 // Copies a chosen card into the receipt editor (receiptValues()); the

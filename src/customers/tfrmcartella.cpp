@@ -3,7 +3,6 @@
 #include "access/openurl.h"
 #include "base/modal.h"
 #include "base/programfolder.h"
-#include "base/screens.h"
 #include "customers/cardfolder.h"
 
 #include <QFont>
@@ -14,8 +13,6 @@
 
 namespace {
 
-const char kNewCard[] = "Attenzione: l'abbinamento di una cartella ad un Cliente può avvenire soltanto dopo che la "
-                        "scheda è stata inserita in archivio.";
 const char kNotMade[] = "Attenzione: il sistema non permette di creare la cartella abbinata alla scheda corrente."
                         "\n\nAccertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
                         "programma.";
@@ -63,16 +60,6 @@ TfrmCartella::TfrmCartella(QWidget *parent)
     connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
     apri->setFocus();
     fixAndCentre(720, 250);
-}
-
-void TfrmCartella::openFor(QWidget *card, const QString &position)
-{
-    const QString trimmed = position.trimmed();
-    if (trimmed.isEmpty()) {
-        Modal::warning(card, QString::fromUtf8(kNewCard));
-        return;
-    }
-    Screens::instance().openDialog(QStringLiteral("TfrmCartella"), card, trimmed);
 }
 
 void TfrmCartella::openFolder()

@@ -3,6 +3,7 @@
 #include "base/screens.h"
 #include "customers/tfrmallegacartella.h"
 #include "customers/tfrmcartella.h"
+#include "customers/tfrmclienti.h"
 #include "customers/tfrmtrovaclienti.h"
 #include "customers/tfrmtrovasegnalati.h"
 #include "receipts/tfrmricevute.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -60,9 +62,9 @@ void setTextOf(QWidget *screen, const QString &name, const QString &text)
         QFAIL(qPrintable(QStringLiteral("no control %1").arg(name)));
 }
 
-// A card screen with the controls the customer layout names (the hidden
-// codes and attachments in labels, the flag in a check box), the account's
-// total and title, and the position: what the lists write into.
+// A card screen with the hidden attachment labels lblFile01 ... lblDesc03
+// (and every other control the customer layout names), standing in for the
+// price-list card.
 class CardScreen : public WorkScreen
 {
 public:
@@ -153,8 +155,7 @@ void TestCustomerScreens::init()
         .add<TfrmTrovaSegnalati>()
         .add<TfrmCartella>()
         .add<TfrmAllegaCartella>()
-        .set(QStringLiteral("TfrmClienti"),
-             [](QWidget *) { return new CardScreen(QStringLiteral("TfrmClienti"), CustomerLayout::layout()); })
+        .add<TfrmClienti>()
         .set(QStringLiteral("TfrmServizi"),
              [](QWidget *) { return new CardScreen(QStringLiteral("TfrmServizi"), CustomerLayout::layout()); });
     m_screens = std::make_unique<Screens>(table);
@@ -445,7 +446,7 @@ void TestCustomerScreens::flaggedListOfNoCards()
 
 void TestCustomerScreens::folderOfANewCard()
 {
-    TfrmCartella::openFor(m_card, QStringLiteral("  "));
+    QTest::mouseClick(child<QWidget>(m_card, QStringLiteral("cmdCartella")), Qt::LeftButton);
     QCOMPARE(m_modal->ofKind(QStringLiteral("warning")).size(), 1);
     QCOMPARE(m_modal->last().text,
              QStringLiteral("Attenzione: l'abbinamento di una cartella ad un Cliente può avvenire soltanto dopo che la "
@@ -456,14 +457,18 @@ void TestCustomerScreens::folderOfANewCard()
 
 void TestCustomerScreens::folderMadeOnceAndOpenedTwice()
 {
+    for (int i = 4; i <= 7; ++i)
+        appendCards(m_register, {card({{"Cognome", "Neri"}, {"Nome", QString::number(i)}})});
+    QVERIFY(qobject_cast<TfrmClienti *>(m_card)->load(7));
     const QString folder = m_folder->file(QStringLiteral("Cliente_7"));
     for (int time = 0; time < 2; ++time) {
         m_modal->onDialog([](QDialog *dlg) {
             QCOMPARE(dlg->objectName(), QStringLiteral("TfrmCartella"));
+            QCOMPARE(dlg->windowTitle(), QStringLiteral(" Gestione cartella abbinata alla scheda corrente"));
             clickButton(dlg, QStringLiteral("btnApriCartella"));
             QVERIFY(!dlg->isVisible());
         });
-        TfrmCartella::openFor(m_card, QStringLiteral(" 7"));
+        QTest::mouseClick(child<QWidget>(m_card, QStringLiteral("cmdCartella")), Qt::LeftButton);
         QVERIFY(QFileInfo(folder).isDir());
     }
     const QList<RecordingModal::Event> opened = m_modal->ofKind(QStringLiteral("shell"));
@@ -473,19 +478,21 @@ void TestCustomerScreens::folderMadeOnceAndOpenedTwice()
     // A file put in the folder stays: opening again makes nothing anew.
     QVERIFY(QFile(folder + QStringLiteral("/documento.pdf")).open(QIODevice::WriteOnly));
     m_modal->onDialog([](QDialog *dlg) { clickButton(dlg, QStringLiteral("btnApriCartella")); });
-    TfrmCartella::openFor(m_card, QStringLiteral("7"));
+    QTest::mouseClick(child<QWidget>(m_card, QStringLiteral("cmdCartella")), Qt::LeftButton);
     QVERIFY(QFile::exists(folder + QStringLiteral("/documento.pdf")));
+    QVERIFY(m_modal->ofKind(QStringLiteral("warning")).isEmpty());
 }
 
 void TestCustomerScreens::folderThatCannotBeMade()
 {
     // A file stands where the folder should be: said, and nothing opened.
     QVERIFY(QFile(m_folder->file(QStringLiteral("Cliente_3"))).open(QIODevice::WriteOnly));
+    QVERIFY(qobject_cast<TfrmClienti *>(m_card)->load(3));
     m_modal->onDialog([](QDialog *dlg) {
         clickButton(dlg, QStringLiteral("btnApriCartella"));
         QVERIFY(dlg->isVisible());
     });
-    TfrmCartella::openFor(m_card, QStringLiteral("3"));
+    QTest::mouseClick(child<QWidget>(m_card, QStringLiteral("cmdCartella")), Qt::LeftButton);
     QVERIFY(m_modal->ofKind(QStringLiteral("shell")).isEmpty());
     QCOMPARE(m_modal->ofKind(QStringLiteral("warning")).size(), 1);
     QVERIFY(m_modal->last().text.contains(QStringLiteral("creare la cartella")));
