@@ -1,9 +1,11 @@
 #include "customers/customersearch.h"
 
+#include "storage/ansicodec.h"
 #include "storage/customerlayout.h"
 #include "storage/fieldcodec.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
+#include "text/texthelpers.h"
 
 namespace CustomerSearch {
 
@@ -21,8 +23,6 @@ LineFormat cardLine(const QString &lastLabel, const QString &lastField)
                       });
 }
 
-// "Sì" as the register stores it: "S" and "ì" in the code page.
-constexpr char kFlagged[] = "S\xEC";
 
 } // namespace
 
@@ -55,8 +55,10 @@ const LineFormat &flaggedLine()
 
 bool isFlagged(const char *record)
 {
+    // "Sì" as the register stores it, compared byte for byte.
+    static const QByteArray flagged = AnsiCodec::encode(Text::yesNo(true));
     const Field &f = CustomerLayout::layout().field(CustomerLayout::Segnala);
-    return FieldCodec::trimmedRawText(record + f.offset, f.capacity) == QByteArrayView(kFlagged, 2);
+    return FieldCodec::trimmedRawText(record + f.offset, f.capacity) == flagged;
 }
 
 void listFlagged(RecordListing &listing, const QString &path, bool createIfMissing)
