@@ -2,6 +2,7 @@
 
 #include "access/guidetopics.h"
 #include "base/maker.h"
+#include "base/theme.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -23,10 +24,12 @@ QString manualHtml()
     const QList<GuideTopic> topics = GuideTopics::all();
     QString out;
     out += QStringLiteral("<html><body style=\"font-family: 'Liberation Sans', Arial; font-size: 12pt;\">");
-    out += QStringLiteral("<h1 style=\"color:#0D47A1; font-size: 28pt;\" align=\"center\">Ostelio</h1>");
+    const QString title = Theme::css(Theme::title);
+    const QString heading = Theme::css(Theme::heading);
+    out += QStringLiteral("<h1 style=\"color:%1; font-size: 28pt;\" align=\"center\">Ostelio</h1>").arg(title);
     out += QStringLiteral("<p align=\"center\" style=\"font-size: 15pt;\">Guida all'utilizzo del software</p>");
     out += QStringLiteral("<p align=\"center\">Clienti, tariffario e ricevute per strutture ricettive</p>");
-    out += QStringLiteral("<h2 style=\"color:#0D47A1;\">Indice</h2><ol>");
+    out += QStringLiteral("<h2 style=\"color:%1;\">Indice</h2><ol>").arg(title);
     for (const GuideTopic &topic : topics)
         out += QStringLiteral("<li>%1</li>").arg(html(topic.title));
     out += QStringLiteral("<li>Assistenza.</li></ol>");
@@ -34,13 +37,14 @@ QString manualHtml()
     int chapter = 0;
     for (const GuideTopic &topic : topics) {
         ++chapter;
-        out += QStringLiteral("<h2 style=\"color:#DC143C; page-break-before: always;\">%1. %2</h2>")
+        out += QStringLiteral("<h2 style=\"color:%1; page-break-before: always;\">%2. %3</h2>")
+                   .arg(heading)
                    .arg(chapter)
                    .arg(html(topic.title));
         for (const QString &paragraph : topic.paragraphs())
             out += QStringLiteral("<p align=\"justify\">%1</p>").arg(html(paragraph));
     }
-    out += QStringLiteral("<h2 style=\"color:#DC143C; page-break-before: always;\">%1. Assistenza.</h2>").arg(chapter + 1);
+    out += QStringLiteral("<h2 style=\"color:%1; page-break-before: always;\">%2. Assistenza.</h2>").arg(heading).arg(chapter + 1);
     out += QStringLiteral("<p>Per informazioni e assistenza sul software scrivere a %1 oppure visitare il sito %2.</p>")
                .arg(html(Maker::supportMail()), html(Maker::webSite()));
     out += QStringLiteral("</body></html>");

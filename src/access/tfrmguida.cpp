@@ -2,9 +2,11 @@
 
 #include "access/linklabel.h"
 #include "access/openurl.h"
+#include "base/controls.h"
 #include "base/picture.h"
 #include "base/programfolder.h"
 #include "base/screens.h"
+#include "base/theme.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -24,9 +26,7 @@ TfrmGuida::TfrmGuida(QWidget *parent)
     titleFont.setPointSize(16);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
-    QPalette titlePalette = m_title->palette();
-    titlePalette.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C)); // crimson
-    m_title->setPalette(titlePalette);
+    Controls::setTextColour(m_title, Theme::heading);
     m_title->setWordWrap(true);
 
     m_text->setObjectName(QStringLiteral("txtGuida"));
@@ -38,7 +38,7 @@ TfrmGuida::TfrmGuida(QWidget *parent)
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     auto *imgPDF = new Picture(QStringLiteral("imgPDF"),
-                               Pictures::caption(QStringLiteral("PDF"), QColor(0xC6, 0x28, 0x28), Qt::white, 44, 30, 10, true),
+                               Pictures::caption(QStringLiteral("PDF"), Theme::exit, Qt::white, 44, 30, 10, true),
                                false, this);
     m_link->attachPicture(imgPDF);
 

@@ -4,6 +4,7 @@
 #include "access/openurl.h"
 #include "base/maker.h"
 #include "base/picture.h"
+#include "base/theme.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -34,7 +35,7 @@ void arrange(QDialog *dialog, QWidget *product, QWidget *picture, LinkLabel *lin
 
 QPixmap smallPicture(const QString &text)
 {
-    return Pictures::caption(text, QColor(0x15, 0x65, 0xC0), Qt::white, 44, 30, 11, true);
+    return Pictures::caption(text, Theme::brand, Qt::white, 44, 30, 11, true);
 }
 
 } // namespace

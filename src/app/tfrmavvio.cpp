@@ -7,11 +7,11 @@
 #include "base/modal.h"
 #include "base/picture.h"
 #include "base/screens.h"
+#include "base/theme.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -36,12 +36,12 @@ constexpr Tile kTiles[] = {
 TfrmAvvio::TfrmAvvio(QWidget *parent)
     : WorkScreen(QStringLiteral("TfrmAvvio"), parent)
 {
-    const QColor blue(0x0D, 0x47, 0xA1);
+    const QColor blue = Theme::title;
 
     auto *imgInfo = new Picture(QStringLiteral("imgInfo"), Pictures::badge(QStringLiteral("i"), blue, 40), true, this);
     auto *imgGuida = new Picture(QStringLiteral("imgGuida"), Pictures::badge(QStringLiteral("?"), blue, 40), true, this);
-    auto *imgSplash = new Picture(QStringLiteral("imgSplash"), Pictures::badge(QStringLiteral("O"), QColor(0x15, 0x65, 0xC0), 40), true, this);
-    auto *imgEsci = new Picture(QStringLiteral("imgEsci"), Pictures::badge(QStringLiteral("×"), QColor(0xC6, 0x28, 0x28), 40), true, this);
+    auto *imgSplash = new Picture(QStringLiteral("imgSplash"), Pictures::badge(QStringLiteral("O"), Theme::brand, 40), true, this);
+    auto *imgEsci = new Picture(QStringLiteral("imgEsci"), Pictures::badge(QStringLiteral("×"), Theme::exit, 40), true, this);
     auto *imgSito = new Picture(QStringLiteral("imgSito"),
                                 Pictures::caption(Maker::webSite(), QColor(255, 255, 255, 0), blue, 420, 28, 11, false),
                                 true, this);
@@ -118,8 +118,5 @@ void TfrmAvvio::closeEvent(QCloseEvent *event)
 void TfrmAvvio::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(0x64, 0xB5, 0xF6));
-    fill.setColorAt(1, Qt::white);
-    p.fillRect(rect(), fill);
+    Theme::paintBackground(p, rect());
 }

@@ -26,20 +26,25 @@ QLabel *caption(QWidget *parent, const QString &name, const QString &text, Qt::A
     return label;
 }
 
-QLabel *boldCaption(QWidget *parent, const QString &name, const QString &text, int pointSize, const QColor &color)
+QLabel *styledCaption(QWidget *parent, const QString &name, const QString &text, int pointSize, bool bold,
+                      const QColor &color)
 {
     QLabel *label = caption(parent, name, text);
     QFont font = label->font();
-    font.setBold(true);
+    font.setBold(bold);
     if (pointSize > 0)
         font.setPointSize(pointSize);
     label->setFont(font);
-    if (color.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, color);
-        label->setPalette(palette);
-    }
+    if (color.isValid())
+        setTextColour(label, color);
     return label;
+}
+
+void setTextColour(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget->setPalette(palette);
 }
 
 QLabel *hiddenLabel(QWidget *parent, const QString &name)

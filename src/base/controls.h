@@ -28,9 +28,12 @@ namespace Controls {
 // A caption label.
 QLabel *caption(QWidget *parent, const QString &name, const QString &text,
                 Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-// A caption in bold, of a point size (0: the usual one) and a colour.
-QLabel *boldCaption(QWidget *parent, const QString &name, const QString &text, int pointSize = 0,
-                    const QColor &color = QColor());
+// A caption of a point size (0: the usual one), in bold or not, and of a
+// colour (none: the usual one).
+QLabel *styledCaption(QWidget *parent, const QString &name, const QString &text, int pointSize, bool bold,
+                      const QColor &color = QColor());
+// Writes a label's (or any widget's) text in a colour, whatever the style.
+void setTextColour(QWidget *widget, const QColor &color);
 // A hidden label that holds a screen's state (lblFile, lblAnno, lblMemory).
 QLabel *hiddenLabel(QWidget *parent, const QString &name);
 

@@ -1,6 +1,7 @@
 #include "base/programlook.h"
 
 #include "base/programfolder.h"
+#include "base/theme.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,10 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-// The mark of the focused button: the colour of the frame drawn around the
-// edit field that has the focus.
-const QColor kFocusMark(0xFF, 0x8F, 0x00);
 
 // What a window manager usually puts around a window: a title bar and thin
 // borders (the invisible resize borders of some desktops included).
@@ -225,7 +222,9 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption *optio
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(kFocusMark, 2));
+    // The mark of the focused button: the colour of the frame drawn around
+    // the edit field that has the focus.
+    painter->setPen(QPen(Theme::focusMark, 2));
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(QRectF(option->rect).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
     painter->restore();

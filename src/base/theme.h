@@ -21,6 +21,9 @@ inline constexpr QColor exit(0xC6, 0x28, 0x28);
 inline constexpr QColor print(0x2E, 0x7D, 0x32);
 // Grey: imports and settings, commands used now and then.
 inline constexpr QColor secondary(0x75, 0x75, 0x75);
+// Dark red: warnings within a dialog's text, the marks of a field that a
+// list fills.
+inline constexpr QColor warning(0xB0, 0x00, 0x20);
 // Crimson: the headings of lists and of the guide's chapters.
 inline constexpr QColor heading(0xDC, 0x14, 0x3C);
 // Yellow: the ground behind the entry field that has the focus.

@@ -2,6 +2,7 @@
 
 #include "receipts/logo.h"
 #include "storage/receiptlayout.h"
+#include "storage/recordlayout.h"
 
 namespace ReceiptReport {
 
@@ -47,11 +48,6 @@ ReportObject line(const char *name, bool horizontal, double x, double y, double 
     o.rect = horizontal ? QRectF(x, y, length, 0) : QRectF(x, y, 0, length);
     o.dotted = dotted;
     return o;
-}
-
-QString lineName(const char *stem, int n)
-{
-    return QStringLiteral("%1%2_A").arg(QLatin1String(stem)).arg(n, 2, 10, QLatin1Char('0'));
 }
 
 // Copy A, drawn boxes first, then lines, then pictures and texts, so that
@@ -108,10 +104,10 @@ std::vector<ReportObject> copyA()
     for (int n = 1; n <= ReceiptLayout::LineCount; ++n) {
         const double top = 332.60 + (n - 1) * 11.34;
         ReportObject desc = text("", 49.13, top, 377.95, 12.09, 7, Plain, QStringLiteral("Descrizione immobile:"));
-        desc.name = lineName("txtDesc", n);
+        desc.name = lineName(u"txtDesc", n) + QStringLiteral("_A");
         texts.push_back(desc);
         ReportObject price = text("", 438.43, top, 98.27, 12.09, 7, Right, QStringLiteral("0,00"));
-        price.name = lineName("txtPrezzo", n);
+        price.name = lineName(u"txtPrezzo", n) + QStringLiteral("_A");
         texts.push_back(price);
     }
     const std::vector<ReportObject> bottom{
@@ -165,11 +161,6 @@ ReportObject toCopyB(ReportObject o)
 QString value(const Values &values, const char *field)
 {
     return values.value(QString::fromLatin1(field)).trimmed();
-}
-
-QString twoDigits(int n)
-{
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -233,10 +224,8 @@ Report filled(Variant variant, const Values &values, const QImage &logo)
         {QStringLiteral("txtNote"), value(values, "Note")},
     };
     for (int n = 1; n <= ReceiptLayout::LineCount; ++n) {
-        fills.append({QStringLiteral("txtDesc") + twoDigits(n),
-                      values.value(QStringLiteral("Desc") + twoDigits(n)).trimmed()});
-        fills.append({QStringLiteral("txtPrezzo") + twoDigits(n),
-                      values.value(QStringLiteral("Prezzo") + twoDigits(n)).trimmed()});
+        fills.append({lineName(u"txtDesc", n), values.value(lineName(u"Desc", n)).trimmed()});
+        fills.append({lineName(u"txtPrezzo", n), values.value(lineName(u"Prezzo", n)).trimmed()});
     }
     fills.append({QStringLiteral("txtTotCorrispettivi"), value(values, "TotCorrispettivi")});
     fills.append({QStringLiteral("txtAcconti"), value(values, "Acconti")});

@@ -2,11 +2,13 @@
 
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
+#include "base/controls.h"
 #include "base/damagewarning.h"
 #include "base/modal.h"
 #include "base/picture.h"
 #include "base/programfolder.h"
 #include "base/screens.h"
+#include "base/theme.h"
 #include "storage/receiptlayout.h"
 #include "text/dates.h"
 #include "text/fieldbehaviour.h"
@@ -15,33 +17,16 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 
-QLabel *label(const char *name, const QString &text, QWidget *parent, int pointSize = 12, bool bold = false)
+QPushButton *openButton(const QString &name, QWidget *parent)
 {
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    QFont font = l->font();
-    font.setPointSize(pointSize);
-    font.setBold(bold);
-    l->setFont(font);
-    return l;
-}
-
-QPushButton *openButton(const char *name, QWidget *parent)
-{
-    auto *b = new QPushButton(QStringLiteral("Apri"), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    QPushButton *b = Controls::button(parent, name, QStringLiteral("Apri"), 12);
     b->setMinimumSize(110, 36);
-    QFont font = b->font();
-    font.setPointSize(12);
-    font.setBold(true);
-    b->setFont(font);
     return b;
 }
 
@@ -51,15 +36,15 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget *parent)
     : WorkScreen(QStringLiteral("TfrmMenuRicevute"), parent)
     , m_memory(new QLabel(this))
     , m_year(new QLineEdit(this))
-    , m_openArchive(openButton("btnApriFatture", this))
+    , m_openArchive(openButton(QStringLiteral("btnApriFatture"), this))
 {
     m_memory->setObjectName(QStringLiteral("lblMemory"));
     m_memory->hide();
 
-    const QColor blue(0x0D, 0x47, 0xA1);
+    const QColor blue = Theme::title;
     auto *imgGuida = new Picture(QStringLiteral("imgGuida"), Pictures::badge(QStringLiteral("?"), blue, 40), true, this);
     imgGuida->setToolTip(QStringLiteral("Guida all'utilizzo del software"));
-    auto *imgEsci = new Picture(QStringLiteral("imgEsci"), Pictures::badge(QStringLiteral("×"), QColor(0xC6, 0x28, 0x28), 40), true, this);
+    auto *imgEsci = new Picture(QStringLiteral("imgEsci"), Pictures::badge(QStringLiteral("×"), Theme::exit, 40), true, this);
     imgEsci->setToolTip(QStringLiteral("Esci da questa schermata"));
 
     auto *panel = new QWidget(this);
@@ -67,10 +52,10 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget *parent)
     panel->setAutoFillBackground(true);
     panel->setMaximumWidth(720);
 
-    auto *info = label("lblInformazioni",
-                       QStringLiteral("In questo ambiente è possibile emettere ricevute per i propri Clienti e "
-                                      "visualizzare grafici statistici degli incassi mensili."),
-                       panel, 13, true);
+    auto *info = Controls::styledCaption(panel, QStringLiteral("lblInformazioni"),
+                                         QStringLiteral("In questo ambiente è possibile emettere ricevute per i propri "
+                                                        "Clienti e visualizzare grafici statistici degli incassi mensili."),
+                                         13, true);
     info->setWordWrap(true);
     info->setAlignment(Qt::AlignCenter);
 
@@ -86,16 +71,17 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget *parent)
     FieldBehaviour *year = FieldBehaviour::successor(m_year, m_openArchive);
     year->setFilter(FieldBehaviour::Filter::Digits);
 
-    auto *openCharts = openButton("btnApriRiepStats", panel);
+    auto *openCharts = openButton(QStringLiteral("btnApriRiepStats"), panel);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(18);
-    grid->addWidget(label("intAnnoFatture", QStringLiteral("Archivio ricevute:"), panel, 13, true), 0, 0);
-    grid->addWidget(label("titAnnoFatture", QStringLiteral("Anno:"), panel, 12), 0, 1, Qt::AlignRight);
+    grid->addWidget(Controls::styledCaption(panel, QStringLiteral("intAnnoFatture"), QStringLiteral("Archivio ricevute:"), 13, true), 0, 0);
+    grid->addWidget(Controls::styledCaption(panel, QStringLiteral("titAnnoFatture"), QStringLiteral("Anno:"), 12, false), 0, 1, Qt::AlignRight);
     grid->addWidget(m_year, 0, 2);
     grid->addWidget(m_openArchive, 0, 3);
-    grid->addWidget(label("intAnnoRiepStats", QStringLiteral("Grafici statistici incassi mensili:"), panel, 13, true),
+    grid->addWidget(Controls::styledCaption(panel, QStringLiteral("intAnnoRiepStats"),
+                                            QStringLiteral("Grafici statistici incassi mensili:"), 13, true),
                     1, 0, 1, 3);
     grid->addWidget(openCharts, 1, 3);
     grid->setColumnStretch(0, 1);
@@ -193,8 +179,5 @@ QString TfrmMenuRicevute::closeTarget() const
 void TfrmMenuRicevute::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    QLinearGradient fill(0, 0, 0, height());
-    fill.setColorAt(0, QColor(0x64, 0xB5, 0xF6));
-    fill.setColorAt(1, Qt::white);
-    p.fillRect(rect(), fill);
+    Theme::paintBackground(p, rect());
 }

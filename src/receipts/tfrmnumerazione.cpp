@@ -1,7 +1,9 @@
 #include "receipts/tfrmnumerazione.h"
 
 #include "base/modal.h"
+#include "base/theme.h"
 #include "receipts/receiptsettings.h"
+#include "storage/recordlayout.h"
 #include "text/fieldbehaviour.h"
 #include "text/texthelpers.h"
 
@@ -41,9 +43,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget *parent)
     layout->setSpacing(2);
     for (int i = 0; i < 6; ++i) {
         auto *line = new QLabel(QString::fromUtf8(kLines[i]), this);
-        line->setObjectName(QStringLiteral("lblRigo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        line->setObjectName(lineName(u"lblRigo", i + 1));
         if (i >= 3)
-            line->setStyleSheet(QStringLiteral("color: #b00020;"));
+            line->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::warning)));
         if (i == 3)
             layout->addSpacing(10);
         layout->addWidget(line);

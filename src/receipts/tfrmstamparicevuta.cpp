@@ -5,6 +5,7 @@
 #include "base/screens.h"
 #include "output/reportoutput.h"
 #include "storage/receiptlayout.h"
+#include "storage/recordlayout.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -73,7 +74,7 @@ ReceiptOutputDialog::ReceiptOutputDialog(const QString &name, ReceiptReport::Var
     layout->addSpacing(8);
     for (int i = 0; i < explanation.size(); ++i) {
         auto *line = new QLabel(explanation.at(i), this);
-        line->setObjectName(QStringLiteral("lblRigo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        line->setObjectName(lineName(u"lblRigo", i + 1));
         layout->addWidget(line);
     }
     layout->addStretch();

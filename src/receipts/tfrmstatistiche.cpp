@@ -3,10 +3,12 @@
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
 #include "base/commandhints.h"
+#include "base/controls.h"
 #include "base/damagewarning.h"
 #include "base/modal.h"
 #include "base/picture.h"
 #include "base/programfolder.h"
+#include "base/theme.h"
 #include "receipts/incomechart.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
@@ -30,13 +32,9 @@ namespace {
 // The chart is laid out on a page of this size and scaled to the paper.
 const QSizeF kPrintArea(1100, 760);
 
-const QColor kBlue(0x0D, 0x47, 0xA1);
-const QColor kRed(0xC6, 0x28, 0x28);
-
 QPushButton *button(const QString &name, const QString &text, QWidget *parent)
 {
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(name);
+    QPushButton *b = Controls::button(parent, name, text);
     b->setMinimumHeight(34);
     return b;
 }
@@ -126,8 +124,8 @@ QWidget *TfrmStatistiche::buildYearPanel()
     keys->setFilter(FieldBehaviour::Filter::Digits);
     keys->setSuccessor(m_apri);
 
-    auto *imgGuida = new Picture(QStringLiteral("imgGuida"), Pictures::badge(QStringLiteral("?"), kBlue, 40), true, box);
-    auto *imgEsci = new Picture(QStringLiteral("imgEsci"), Pictures::badge(QStringLiteral("×"), kRed, 40), true, box);
+    auto *imgGuida = new Picture(QStringLiteral("imgGuida"), Pictures::badge(QStringLiteral("?"), Theme::title, 40), true, box);
+    auto *imgEsci = new Picture(QStringLiteral("imgEsci"), Pictures::badge(QStringLiteral("×"), Theme::exit, 40), true, box);
     imgGuida->setToolTip(QStringLiteral("Guida"));
     imgEsci->setToolTip(QStringLiteral("Esci"));
 
@@ -170,7 +168,7 @@ QWidget *TfrmStatistiche::buildChartPanel()
     titleFont.setPointSize(16);
     titleFont.setBold(true);
     m_title->setFont(titleFont);
-    m_title->setStyleSheet(QStringLiteral("color: #0D47A1;"));
+    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::css(Theme::title)));
     auto *line1 = new QLabel(QStringLiteral("Il presente grafico statistico mostra gli incassi relativi a ciascun mese "
                                             "dell'anno in base alle ricevute emesse."),
                              panel);
@@ -185,13 +183,13 @@ QWidget *TfrmStatistiche::buildChartPanel()
     auto *btnBarre = button(QStringLiteral("btnBarre"), QStringLiteral("Visualizza grafico a barre"), panel);
     auto *btnStampa = button(QStringLiteral("btnStampa"), QStringLiteral("Stampa grafico"), panel);
     auto *btnEsci = button(QStringLiteral("btnEsci"), QStringLiteral("Esci"), panel);
-    auto *cmdGuida = new Picture(QStringLiteral("cmdGuida"), Pictures::badge(QStringLiteral("?"), kBlue, 34), true, panel);
+    auto *cmdGuida = new Picture(QStringLiteral("cmdGuida"), Pictures::badge(QStringLiteral("?"), Theme::title, 34), true, panel);
 
     m_info = new QLabel(QStringLiteral("Grafico statistico degli incassi annuali."), panel);
     m_info->setObjectName(QStringLiteral("panInfo"));
     m_info->setFrameShape(QFrame::StyledPanel);
     m_info->setMinimumHeight(28);
-    m_info->setStyleSheet(QStringLiteral("QLabel { background: #FFFDE7; padding: 2px 6px; }"));
+    m_info->setStyleSheet(QStringLiteral("QLabel { background: %1; padding: 2px 6px; }").arg(Theme::css(Theme::statusLine)));
 
     auto *hints = new CommandHints(m_info);
     hints->add(btnBarre, QStringLiteral("Visualizza le statistiche degli incassi sotto forma di grafico a barre "

@@ -1,5 +1,7 @@
 #include "tables/tfrmcodicicomuni.h"
 
+#include "base/controls.h"
+#include "base/theme.h"
 #include "output/report.h"
 
 #include <QAbstractItemView>
@@ -82,9 +84,7 @@ TfrmCodici_Comuni::TfrmCodici_Comuni(QWidget *parent)
     m_notice = new QLabel(QStringLiteral("Ricerca Comuni italiani in corso. Attendere..."), m_provincePanel);
     m_notice->setObjectName(QStringLiteral("lblAttendere"));
     m_notice->setAlignment(Qt::AlignCenter);
-    QPalette crimson = m_notice->palette();
-    crimson.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
-    m_notice->setPalette(crimson);
+    Controls::setTextColour(m_notice, Theme::heading);
     // Hidden without giving up its place, so the panel does not move.
     QSizePolicy keepPlace = m_notice->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);

@@ -148,9 +148,7 @@ void FieldBehaviour::tidy(bool upper)
     if (tidied == text)
         return;
     // Keep the cursor where it was, less the blanks trimmed before it.
-    qsizetype leading = 0;
-    while (leading < text.size() && text.at(leading).unicode() <= 32)
-        ++leading;
+    const qsizetype leading = Text::trimView(text).data() - text.constData();
     const int cursor = int(qBound<qsizetype>(0, edit->cursorPosition() - leading, tidied.size()));
     edit->setText(tidied);
     edit->setCursorPosition(cursor);
