@@ -5,12 +5,22 @@
 #include "storage/recordfile.h"
 #include "storage/recordscanner.h"
 
+#include <exception>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
 // The most bytes the fields of one column can join.
 constexpr qsizetype kLongestValue = 1024;
+
+// Records read at once by a listing: about 200 KB of receipts, which stay in
+// the processor's cache while they are tested.
+constexpr int kScanBlock = 64;
+
+// Files of fewer records are read by one thread: starting a second would
+// cost more than it saves.
+constexpr qint64 kSplitFrom = 4096;
 
 } // namespace
 
@@ -144,7 +154,7 @@ int ListFinder::find(const QStringList &lines, int selected, const QString &type
 void listRecords(RecordListing &listing, const QString &path, const LineFormat &format, const RecordFilter &filter,
                  bool createIfMissing)
 {
-    RecordScanner scan(format.layout());
+    RecordScanner scan(format.layout(), kScanBlock);
     scan.open(path, createIfMissing);
     while (scan.next()) {
         const Take take = filter(scan.data());
@@ -153,6 +163,70 @@ void listRecords(RecordListing &listing, const QString &path, const LineFormat &
         if (take == Take::Keep)
             listing.add(format.line(scan.data()), scan.index() + 1);
     }
+}
+
+namespace {
+
+// The records from 'first' up to 'end' (0-based, end excluded) that the test
+// keeps, read through a scanner of their own; a failure is kept with the
+// lines read before it.
+struct ListedRange
+{
+    RecordListing listing;
+    std::exception_ptr failure;
+};
+
+void listRange(ListedRange &out, const QString &path, const LineFormat &format, const RecordTest &keep, qint64 first,
+               qint64 end)
+{
+    try {
+        RecordScanner scan(format.layout(), kScanBlock);
+        scan.open(path, false);
+        scan.seek(first);
+        while (scan.index() + 1 < end && scan.next()) {
+            if (keep(scan.data()))
+                out.listing.add(format.line(scan.data()), scan.index() + 1);
+        }
+    } catch (...) {
+        out.failure = std::current_exception();
+    }
+}
+
+void appendListing(RecordListing &to, RecordListing &&from)
+{
+    to.lines.append(std::move(from.lines));
+    to.positions.append(std::move(from.positions));
+}
+
+} // namespace
+
+void listMatching(RecordListing &listing, const QString &path, const LineFormat &format, const RecordTest &keep,
+                  bool createIfMissing)
+{
+    qint64 count = 0;
+    {
+        RecordScanner probe(format.layout(), kScanBlock);
+        probe.open(path, createIfMissing);
+        count = probe.count();
+    }
+    const bool split = count >= kSplitFrom && std::thread::hardware_concurrency() > 1;
+    const qint64 middle = split ? count / 2 : count;
+    ListedRange first;
+    ListedRange second;
+    if (split) {
+        std::thread other([&] { listRange(second, path, format, keep, middle, count); });
+        listRange(first, path, format, keep, 0, middle);
+        other.join();
+    } else {
+        listRange(first, path, format, keep, 0, count);
+    }
+    // In file order; a failure keeps only the lines of the records before it.
+    appendListing(listing, std::move(first.listing));
+    if (first.failure)
+        std::rethrow_exception(first.failure);
+    appendListing(listing, std::move(second.listing));
+    if (second.failure)
+        std::rethrow_exception(second.failure);
 }
 
 namespace {

@@ -133,6 +133,19 @@ using RecordFilter = std::function<Take(const char *record)>;
 void listRecords(RecordListing &listing, const QString &path, const LineFormat &format, const RecordFilter &filter,
                  bool createIfMissing = true);
 
+// Tells, from a record's bytes as stored, whether a list shows it, reading
+// nothing but that record (a search's criteria, a flag of the record).
+using RecordTest = std::function<bool(const char *record)>;
+
+// Lists the records that 'keep' accepts as listRecords() does, in file
+// order. Since the test reads nothing but the record, a large file is read
+// in two halves at the same time, the second on a thread of its own, on a
+// machine of more than one processor. Throws StorageError when the file
+// cannot be opened or read; the lines of the records before the failure
+// stay in 'listing'.
+void listMatching(RecordListing &listing, const QString &path, const LineFormat &format, const RecordTest &keep,
+                  bool createIfMissing = true);
+
 // The record found again from a list line.
 struct RefoundRecord
 {

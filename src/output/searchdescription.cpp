@@ -32,9 +32,8 @@ RecordSearch SearchDescription::newSearch() const
 RecordListing SearchDescription::search(const QString &path, const RecordSearch &criteria, bool createIfMissing) const
 {
     RecordListing listing;
-    listRecords(listing, path, m_line,
-                [&criteria](const char *record) { return criteria.matches(record) ? Take::Keep : Take::Skip; },
-                createIfMissing);
+    listMatching(listing, path, m_line, [&criteria](const char *record) { return criteria.matches(record); },
+                 createIfMissing);
     return listing;
 }
 

@@ -92,8 +92,7 @@ Listing unpaid(const QString &archive, bool createIfMissing)
 {
     Listing listing;
     try {
-        listRecords(listing, archive, lineFormat(),
-                    [](const char *record) { return isUnpaid(record) ? Take::Keep : Take::Skip; }, createIfMissing);
+        listMatching(listing, archive, lineFormat(), isUnpaid, createIfMissing);
     } catch (const StorageError &) {
         listing.complete = false;
     }

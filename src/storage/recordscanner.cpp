@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -100,6 +102,14 @@ bool RecordScanner::next()
     m_index = wanted;
     m_current = m_block.constData() + (m_index - m_blockFirst) * m_layout.recordSize();
     return true;
+}
+
+void RecordScanner::seek(qint64 index)
+{
+    m_index = std::clamp<qint64>(index, 0, m_count) - 1;
+    m_blockFirst = m_index + 1;
+    m_blockCount = 0;
+    m_current = nullptr;
 }
 
 QByteArrayView RecordScanner::raw(int field) const

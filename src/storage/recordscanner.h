@@ -30,6 +30,8 @@ public:
     // Moves to the next whole record; false at the end (a trailing partial
     // record is not read).
     bool next();
+    // Makes the record at 'index' (0-based) the next one read.
+    void seek(qint64 index);
 
     // The 0-based index of the current record (its position is index + 1).
     qint64 index() const { return m_index; }

@@ -1,6 +1,9 @@
 #include "output/listlines.h"
+#include "storage/pricelistlayout.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
+#include "support/filebytes.h"
+#include "support/recordbuilder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -121,6 +124,51 @@ private slots:
         // Case and inner spaces count.
         QVERIFY(!refindByLine(ReceiptLayout::layout(), path, QStringLiteral("Ric. n. 2  Bianchi"), line).record);
         QVERIFY(!refindByLine(ReceiptLayout::layout(), path, QStringLiteral("ric. n. 2                 Bianchi"), line).record);
+    }
+
+    // A listing of records tested one by one lists them in file order with
+    // their positions, the same whether the file is read by one thread or,
+    // when large, in two halves at once; a partial record at the end is not
+    // read.
+    void listingKeepsFileOrder_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::newRow("small file") << 100;
+        QTest::newRow("large file, read in halves") << 4099;
+    }
+
+    void listingKeepsFileOrder()
+    {
+        QFETCH(int, records);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Magazzino.pro"));
+        QByteArray bytes;
+        for (int i = 1; i <= records; ++i) {
+            bytes += RecordBuilder(PriceListLayout::layout())
+                         .set(u"Descrizione", QStringLiteral("Voce %1").arg(i))
+                         .set(u"Tipologia", i % 3 == 0 ? QStringLiteral("Bevande") : QStringLiteral("Servizi"))
+                         .bytes();
+        }
+        QVERIFY(writeFileBytes(path, bytes + QByteArray(100, 'B')));
+        const LineFormat format(PriceListLayout::layout(), {{QString(), {QStringLiteral("Descrizione")}, 12},
+                                                            {QStringLiteral("Tipo: "), {QStringLiteral("Tipologia")}, LineColumn::Whole}});
+        const Field &type = PriceListLayout::layout().field(PriceListLayout::Tipologia);
+        const auto isDrink = [&type](const char *record) {
+            return QByteArrayView(record + type.offset + 1, 7) == QByteArrayView("Bevande");
+        };
+
+        RecordListing listing;
+        listMatching(listing, path, format, isDrink);
+        QCOMPARE(listing.lines.size(), records / 3);
+        for (qsizetype i = 0; i < listing.lines.size(); ++i) {
+            const qint64 position = 3 * (i + 1);
+            QCOMPARE(listing.positions.at(i), position);
+            QCOMPARE(listing.lines.at(i), QStringLiteral("Voce %1").arg(position).leftJustified(12) + QStringLiteral("Tipo: Bevande"));
+        }
+        RecordListing oneByOne;
+        listRecords(oneByOne, path, format, [&](const char *record) { return isDrink(record) ? Take::Keep : Take::Skip; });
+        QCOMPARE(listing.lines, oneByOne.lines);
+        QCOMPARE(listing.positions, oneByOne.positions);
     }
 
     void refindOnAnUnreadableFileReportsFailure()
