@@ -1,5 +1,6 @@
 // Receipt search and annual summary over a generated archive of 100,000
-// receipts, next to the time to read the file once.
+// receipts, next to the time to read the file once; the search also next to
+// SQLite's full scan of the same receipts with the same two filters.
 
 #include "base/screens.h"
 #include "receipts/periodsummary.h"
@@ -9,6 +10,7 @@
 #include "receipts/tfrmtrovaricevute.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordlayout.h"
+#include "storage/recordscanner.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -21,6 +23,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -30,6 +34,10 @@ namespace {
 
 constexpr int kReceipts = 100000;
 constexpr double kTargetMs = 500.0;
+// The search from Cerca to the filled list against SQLite's scan.
+constexpr double kTargetRatio = 1.2;
+// Runs of each measure; the median is reported.
+constexpr int kRuns = 9;
 
 const char *const kSurnames[] = {"Rossi", "Bianchi", "Verdi", "Esposito", "Romano", "Colombo", "Ricci",
                                  "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca", "Costa"};
@@ -89,6 +97,79 @@ void generate(const QString &path)
     file.close();
 }
 
+// The same receipts as rows of an SQLite table, one text column per receipt
+// field, in a database file beside the archive.
+sqlite3 *copyIntoSqlite(const QString &archive, const QString &database)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(QFile::encodeName(database).constData(), &db) != SQLITE_OK)
+        std::abort();
+    const RecordLayout &layout = ReceiptLayout::layout();
+    QStringList columns;
+    QStringList marks;
+    for (int f = 0; f < layout.fieldCount(); ++f) {
+        columns << layout.field(f).name + QStringLiteral(" TEXT");
+        marks << QStringLiteral("?");
+    }
+    const QByteArray create = QStringLiteral("CREATE TABLE ricevute (%1)").arg(columns.join(u',')).toUtf8();
+    const QByteArray insert = QStringLiteral("INSERT INTO ricevute VALUES (%1)").arg(marks.join(u',')).toUtf8();
+    if (sqlite3_exec(db, create.constData(), nullptr, nullptr, nullptr) != SQLITE_OK
+        || sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::abort();
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, insert.constData(), -1, &statement, nullptr) != SQLITE_OK)
+        std::abort();
+    RecordScanner scan(layout);
+    scan.open(archive, false);
+    while (scan.next()) {
+        for (int f = 0; f < layout.fieldCount(); ++f) {
+            const QByteArray text = scan.text(f).toUtf8();
+            sqlite3_bind_text(statement, f + 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(statement) != SQLITE_DONE)
+            std::abort();
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+        std::abort();
+    return db;
+}
+
+// SQLite's full scan with the search's two filters, every row found read
+// with the columns of its list line. Returns the rows found.
+qsizetype sqliteSearch(sqlite3 *db, qint64 &sink)
+{
+    static const char query[] = "SELECT NumRic, Data, Cliente, CodFiscCliente, Arrivo, Partenza, TotCorrispettivi "
+                                "FROM ricevute WHERE Cliente LIKE '%ross%' AND Data LIKE '%/03/2024%'";
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, query, -1, &statement, nullptr) != SQLITE_OK)
+        std::abort();
+    qsizetype rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        for (int c = 0; c < 7; ++c)
+            sink += sqlite3_column_bytes(statement, c) + (sqlite3_column_text(statement, c) ? 1 : 0);
+        ++rows;
+    }
+    sqlite3_finalize(statement);
+    return rows;
+}
+
+// The machine's load over the last minute, as the figures depend on it.
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    return QString::fromLatin1(file.readLine()).section(u' ', 0, 0);
+}
+
+double median(std::vector<double> runs)
+{
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
 // The median of five runs, in milliseconds. A run that measures itself
 // returns its time; one that returns a negative value is timed whole.
 double timeMs(const std::function<double()> &work)
@@ -141,9 +222,12 @@ int main(int argc, char *argv[])
     editor->findChild<QLabel *>(QStringLiteral("lblFile"))->setText(archive);
     editor->findChild<QLabel *>(QStringLiteral("lblAnno"))->setText(QStringLiteral("2024"));
 
-    // From Cerca to the filled list.
+    // From Cerca to the filled list, each run next to a run of SQLite's scan
+    // of the same receipts, so that both meet the same load of the machine.
+    sqlite3 *db = copyIntoSqlite(archive, dir.filePath(QStringLiteral("ricevute.sqlite")));
     qsizetype found = 0;
-    const double search = timeMs([&] {
+    qsizetype sqliteFound = 0;
+    const auto searchOnce = [&] {
         QDialog *dialog = screens.createDialog(QStringLiteral("TfrmTrovaRicevute"), editor, QStringLiteral("ricevute"));
         dialog->show();
         dialog->findChild<QLineEdit *>(QStringLiteral("txtCliente"))->setText(QStringLiteral("ross"));
@@ -157,7 +241,24 @@ int main(int argc, char *argv[])
         found = dialog->findChild<QLabel *>(QStringLiteral("lblTrovate"))->text().section(u' ', 4, 4).toLongLong();
         delete dialog;
         return ms;
-    });
+    };
+    const auto sqliteOnce = [&] {
+        QElapsedTimer timer;
+        timer.start();
+        sqliteFound = sqliteSearch(db, sink);
+        return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    };
+    searchOnce(); // both once before measuring: the files in the page cache
+    sqliteOnce();
+    std::vector<double> searchRuns;
+    std::vector<double> sqliteRuns;
+    for (int i = 0; i < kRuns; ++i) {
+        searchRuns.push_back(searchOnce());
+        sqliteRuns.push_back(sqliteOnce());
+    }
+    sqlite3_close(db);
+    const double search = median(searchRuns);
+    const double sqlite = median(sqliteRuns);
 
     // From opening the annual summary to its filled list and totals.
     qsizetype summarised = 0;
@@ -186,6 +287,11 @@ int main(int argc, char *argv[])
     std::printf("search, 2 criteria, %d receipts: %.0f ms (target < %.0f ms; reading the file once: %.0f ms; "
                 "%lld found; without the screen %.0f ms)\n",
                 kReceipts, search, kTargetMs, readOnce, static_cast<long long>(found), searchCore);
+    std::printf("search against SQLite (%s), the same %d receipts, full scan with the same two LIKE filters: "
+                "%.1f ms, %lld found; search from Cerca to the filled list %.1f ms: %.2f times SQLite's "
+                "(target: at most %.1f; medians of %d runs each, taken in turns; load average %s)\n",
+                sqlite3_libversion(), kReceipts, sqlite, static_cast<long long>(sqliteFound), search, search / sqlite,
+                kTargetRatio, kRuns, qPrintable(loadAverage()));
     std::printf("annual summary, %d receipts: %.0f ms (target < %.0f ms; reading the file once: %.0f ms; "
                 "%lld listed; without the screen %.0f ms)\n",
                 kReceipts, summary, kTargetMs, readOnce, static_cast<long long>(summarised), summaryCore);
