@@ -3,12 +3,14 @@
 #include "base/clock.h"
 #include "customers/customersearch.h"
 #include "customers/policefile.h"
+#include "pricelist/understock.h"
 #include "output/spreadsheetexport.h"
 #include "receipts/periodsummary.h"
 #include "receipts/receiptexport.h"
 #include "receipts/receiptlists.h"
 #include "receipts/receiptreport.h"
 #include "storage/customerlayout.h"
+#include "storage/pricelistlayout.h"
 #include "storage/layouts.h"
 #include "storage/recordcheck.h"
 #include "storage/receiptlayout.h"
@@ -59,6 +61,11 @@ const char kUsage[] =
     "                                   print the lines of a code table as its pick list shows them; the\n"
     "                                   municipalities of the province code PROV; for provinces, each code\n"
     "                                   of the province selector, its label and its list, tab-separated\n"
+    "       ostelio-tool understock FILE\n"
+    "                                   print the lines of the under-stock list of the price list FILE\n"
+    "                                   (Magazzino.pro) as the list shows them: every card whose stock is at\n"
+    "                                   or below its threshold, in file order; cards whose stock or threshold\n"
+    "                                   is no number are named on standard error and the exit code is 1\n"
     "       ostelio-tool police FILE --arrival DD/MM/YYYY --days N POSITION... [-o OUT]\n"
     "                                   write the guest-registration file for the State Police with the cards\n"
     "                                   at the positions of the guest register FILE (Clienti.pro), in the\n"
@@ -328,6 +335,22 @@ int exportFile(const QString &file, QString target, std::FILE *err)
     return 0;
 }
 
+int underStock(const QString &file, std::FILE *out, std::FILE *err)
+{
+    if (layoutForFile(file) != &PriceListLayout::layout())
+        return fail(err, QStringLiteral("%1: not a price list (Magazzino.pro)").arg(file));
+    UnderStock::Listing listing;
+    UnderStock::list(listing, file, false);
+    for (const QString &line : listing.lines)
+        say(out, line);
+    for (const UnderStock::Unreadable &card : listing.unreadable) {
+        say(err, QStringLiteral("ostelio-tool: position %1 (\"%2\"), %3: \"%4\" cannot be read as a number; not listed")
+                     .arg(card.position)
+                     .arg(card.description, card.field, card.text));
+    }
+    return listing.unreadable.isEmpty() ? 0 : 1;
+}
+
 int receiptPdf(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
     // FILE POSITION [-o OUT]
@@ -529,6 +552,8 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
             return receiptPdf(arguments.mid(1), out, err);
         if (verb == u"flagged")
             return flagged(file, out, err);
+        if (verb == u"understock")
+            return underStock(file, out, err);
         if (verb == u"dump")
             return dump(file, out, err);
         if (verb == u"append")
