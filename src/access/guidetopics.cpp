@@ -174,18 +174,20 @@ GuideTopic priceList()
             "durante la compilazione delle ricevute e si possono importare nel conto di ogni Cliente, senza doverle "
             "riscrivere ogni volta.",
 
-            "Ogni scheda contiene la descrizione, il prezzo, la tipologia, gli orari del servizio, il personale "
-            "incaricato, il fornitore, la giacenza di magazzino, la soglia di sottoscorta, il costo, il valore e le "
-            "note.",
+            "Ogni scheda contiene la descrizione e il prezzo del prodotto o servizio, la tipologia, i tempi e gli "
+            "orari di erogazione, i supplementi, il personale addetto e le note; per i prodotti di magazzino anche "
+            "marca e modello, la collocazione, la giacenza, la soglia di sottoscorta, il costo, il valore della "
+            "merce (costo per giacenza), il fornitore e la modalità di ordine.",
 
             "Per inserire una nuova voce si preme Nuovo, si compila la scheda e si preme Salva. Una scheda già "
             "presente si richiama con la ricerca o con le frecce di scorrimento, si modifica e si salva di nuovo. "
             "Il pulsante Duplica crea una copia della scheda corrente: è utile per registrare più tariffe dello "
             "stesso prodotto o servizio in periodi diversi dell'anno.",
 
-            "I pulsanti di carico e scarico aumentano o diminuiscono la giacenza della quantità indicata. Quando la "
-            "giacenza raggiunge la soglia di sottoscorta o scende al di sotto, la voce compare nell'elenco dei "
-            "materiali in esaurimento, che si apre con il pulsante S e si può stampare.",
+            "I pulsanti + e - accanto alla giacenza aggiungono o sottraggono la quantità indicata; la nuova giacenza "
+            "viene registrata premendo Salva. Quando la giacenza raggiunge la soglia di sottoscorta o scende al di "
+            "sotto, la voce compare nell'elenco dei materiali in esaurimento, che si apre con il pulsante S e si "
+            "può stampare.",
 
             "La ricerca permette di combinare più filtri contemporaneamente. A ogni scheda si possono allegare fino "
             "a tre file; la scheda corrente si può stampare e l'intero tariffario si può esportare in un file di "

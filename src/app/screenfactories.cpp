@@ -10,6 +10,7 @@
 #include "customers/tfrmcartella.h"
 #include "customers/tfrmtrovaclienti.h"
 #include "customers/tfrmtrovasegnalati.h"
+#include "pricelist/tfrmgiacenza.h"
 #include "receipts/tfrmlogo.h"
 #include "receipts/tfrmexpricevute.h"
 #include "receipts/tfrmstatistiche.h"
@@ -62,6 +63,7 @@ ScreenFactories programScreens()
         .add<TfrmTrovaClienti>()
         .add<TfrmTrovaSegnalati>()
         .add<TfrmCartella>()
-        .add<TfrmAllegaCartella>();
+        .add<TfrmAllegaCartella>()
+        .add<TfrmGiacenza>();
     return table;
 }

@@ -25,6 +25,11 @@ QString orDefault(const QString &text, const QString &fallback)
 
 } // namespace
 
+bool fitsNumberField(const QString &text)
+{
+    return !text.isEmpty() && text.size() <= kNumberCapacity && !text.contains(QLatin1Char('E'));
+}
+
 QStringList newCard()
 {
     QStringList card(FieldCount);
@@ -52,10 +57,8 @@ Value value(const QString &cost, const QString &stock)
         return result;
     }
     const double v = *c * *s;
-    // A value beyond what the field holds would come out in exponent form
-    // or be cut short when stored: neither is the stock's value.
     const QString text = std::isfinite(v) ? Amounts::totalText(v) : QString();
-    if (text.isEmpty() || text.size() > kNumberCapacity || text.contains(QLatin1Char('E'))) {
+    if (!fitsNumberField(text)) {
         result.problem = Value::Problem::TooLarge;
         return result;
     }
@@ -91,7 +94,7 @@ Prepared prepareForSave(const QStringList &card)
         if (!number)
             return refuse(Prepared::Refusal::UnreadableNumber, field);
         texts[field] = Amounts::format(Amounts::round(*number, 0));
-        if (texts.at(field).size() > kNumberCapacity || texts.at(field).contains(QLatin1Char('E')))
+        if (!fitsNumberField(texts.at(field)))
             return refuse(Prepared::Refusal::UnreadableNumber, field);
     }
     const Value computed = value(texts.at(Costo), texts.at(Giacenza));

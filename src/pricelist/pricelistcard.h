@@ -13,6 +13,12 @@ namespace PriceListCard {
 // "0,00" and the stock and under-stock threshold "0".
 QStringList newCard();
 
+// Whether a number's text fits the card's 15-character stock, threshold,
+// cost and value fields whole: no longer than 15 characters and not in
+// exponent form (which a number of 10^15 or more takes). A text that does
+// not would be cut short when stored, or stored as no number at all.
+bool fitsNumberField(const QString &text);
+
 // The stock value of a cost and a stock, cost × stock rounded to two
 // decimals with two decimals shown ("2,50" × "3" gives "7,50"). An empty cost
 // becomes "0,00" and an empty stock "0", as the card then shows them.

@@ -1,5 +1,8 @@
 #include "pricelist/stockupdate.h"
 
+#include "editor/editormessages.h"
+#include "pricelist/pricelistcard.h"
+
 #include "text/amounts.h"
 #include "text/texthelpers.h"
 
@@ -12,11 +15,9 @@ namespace {
 const QString kAdd = QStringLiteral("Quantità da aggiungere:");
 const QString kSubtract = QStringLiteral("Quantità da sottrarre:");
 
-// The characters of the card's stock field.
-constexpr int kStockCapacity = 15;
-
-const QString kNumberHint = QStringLiteral("\n\r\n\rPer poter calcolare il totale è necessario indicare il numero "
-                                           "dei pezzi in cifre (ad esempio 12).");
+// What the total needs, as the warnings say it.
+const QString kPurpose = QStringLiteral("calcolare il totale");
+const QString kWhat = QStringLiteral("il numero dei pezzi");
 
 } // namespace
 
@@ -51,11 +52,10 @@ Total total(const QString &stock, const QString &quantity, Operation operation)
         return result;
     }
     const double sum = operation == Operation::Add ? *a + *b : *a - *b;
-    // A total the card's stock field cannot hold whole (more than 15
-    // characters, or a number so large it comes out in exponent form)
-    // would be cut short or stored as no number: it is refused instead.
+    // A total the card's stock field cannot hold whole is refused rather
+    // than cut short.
     const QString text = std::isfinite(sum) ? Amounts::format(sum) : QString();
-    if (text.isEmpty() || text.size() > kStockCapacity || text.contains(QLatin1Char('E'))) {
+    if (!PriceListCard::fitsNumberField(text)) {
         result.problem = Total::Problem::TooLarge;
         return result;
     }
@@ -65,12 +65,14 @@ Total total(const QString &stock, const QString &quantity, Operation operation)
 
 QString unreadableStockMessage()
 {
-    return QStringLiteral("Attenzione: il numero indicato nel campo Giacenza attuale non è valido.") + kNumberHint;
+    return EditorMessages::unreadableNumber(EditorMessages::inField(QStringLiteral("Giacenza attuale")), kPurpose, kWhat);
 }
 
-QString unreadableQuantityMessage()
+QString unreadableQuantityMessage(Operation operation)
 {
-    return QStringLiteral("Attenzione: il numero indicato nel campo Quantità non è valido.") + kNumberHint;
+    QString field = quantityLabel(operation);
+    field.chop(1); // the caption's colon
+    return EditorMessages::unreadableNumber(EditorMessages::inField(field), kPurpose, kWhat);
 }
 
 QString tooLargeMessage()

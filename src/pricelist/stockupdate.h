@@ -42,7 +42,7 @@ Total total(const QString &stock, const QString &quantity, Operation operation);
 
 // The warnings naming the field that stops the calculation.
 QString unreadableStockMessage();
-QString unreadableQuantityMessage();
+QString unreadableQuantityMessage(Operation operation);
 QString tooLargeMessage();
 
 } // namespace StockUpdate

@@ -5,9 +5,9 @@
 #include "storage/pricelistlayout.h"
 #include "support/filebytes.h"
 #include "support/recordbuilder.h"
+#include "support/toolrun.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -146,30 +146,21 @@ void TestUnderStock::lastOfEqualLinesIsFound()
 
 void TestUnderStock::toolPrintsTheList()
 {
-    auto run = [](const QStringList &arguments) {
-        QProcess p;
-        p.start(QStringLiteral(OSTELIO_TOOL), arguments);
-        p.waitForFinished(30000);
-        return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-                          QString::fromUtf8(p.readAllStandardError())};
-    };
+    const ToolRun list = runTool({QStringLiteral("understock"), m_list});
+    QCOMPARE(list.code, 1); // a card could not be read
+    QCOMPARE(list.out, listed(m_list).lines.join(u'\n') + u'\n');
+    QVERIFY2(list.err.contains(QStringLiteral("position 5 (\"Gazzosa\"), Giacenza: \"tre\"")), qPrintable(list.err));
 
-    const auto [code, out, err] = run({QStringLiteral("understock"), m_list});
-    QCOMPARE(code, 1); // a card could not be read
-    QCOMPARE(out, listed(m_list).lines.join(u'\n') + u'\n');
-    QVERIFY2(err.contains(QStringLiteral("position 5 (\"Gazzosa\"), Giacenza: \"tre\"")), qPrintable(err));
-
-    const auto [fixtureCode, fixtureOut, fixtureErr] = run({QStringLiteral("understock"),
-                                                            fixturePath(PriceListLayout::fileName())});
-    QCOMPARE(fixtureCode, 0);
-    QCOMPARE(fixtureOut.count(u'\n'), 2);
-    QVERIFY(fixtureErr.isEmpty());
+    const ToolRun fixture = runTool({QStringLiteral("understock"), fixturePath(PriceListLayout::fileName())});
+    QCOMPARE(fixture.code, 0);
+    QCOMPARE(fixture.out.count(u'\n'), 2);
+    QVERIFY(fixture.err.isEmpty());
 
     // Only a price list, and a missing one is not created.
     const QString missing = m_dir.filePath(QStringLiteral("altro/Magazzino.pro"));
-    QCOMPARE(std::get<0>(run({QStringLiteral("understock"), missing})), 2);
+    QCOMPARE(runTool({QStringLiteral("understock"), missing}).code, 2);
     QVERIFY(!QFile::exists(missing));
-    QCOMPARE(std::get<0>(run({QStringLiteral("understock"), fixturePath(QStringLiteral("Clienti.pro"))})), 2);
+    QCOMPARE(runTool({QStringLiteral("understock"), fixturePath(QStringLiteral("Clienti.pro"))}).code, 2);
 }
 
 QTEST_APPLESS_MAIN(TestUnderStock)
