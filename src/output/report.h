@@ -55,6 +55,9 @@ struct ReportObject
     bool verticalCentre = false;
     bool allowTags = false; // "<b>" ... "</b>" print bold
     bool wordWrap = true;
+    // A one-line text printed in a smaller size when it would not fit its
+    // width whole, so that no part of a long value is cut off.
+    bool shrinkToFit = false;
     // A multi-line text with a fixed pitch: each of its lines is lineHeight
     // units tall, the object may split between lines across pages, and its
     // content is 'lines' rather than 'text'. 0 for ordinary text.

@@ -249,7 +249,13 @@ void drawObject(QPainter &painter, const ReportObject &object, double scale)
     if (object.allowTags && object.text.contains(QLatin1Char('<'))) {
         drawTaggedText(painter, object, inner);
     } else {
-        painter.setFont(fontOf(object, object.bold));
+        QFont font = fontOf(object, object.bold);
+        if (object.shrinkToFit && !object.wordWrap) {
+            const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(object.text);
+            if (advance > inner.width() && advance > 0)
+                font.setPointSizeF(object.fontSize * inner.width() / advance * 0.98);
+        }
+        painter.setFont(font);
         int flags = static_cast<int>(object.align) | (object.verticalCentre ? Qt::AlignVCenter : Qt::AlignTop);
         if (object.wordWrap)
             flags |= Qt::TextWordWrap;

@@ -24,4 +24,29 @@ QString line(const Record &card)
     return lineFormat().line(card);
 }
 
+const SearchDescription &searchDescription()
+{
+    static const SearchDescription description(
+        PriceListLayout::layout(),
+        {
+            {QStringLiteral("Descrizione"), QStringLiteral("Descrizione prodotto o servizio:")},
+            {QStringLiteral("Tipologia"), QStringLiteral("Tipologia:")},
+            {QStringLiteral("Tempi"), QStringLiteral("Tempi e orari di erogazione:")},
+            {QStringLiteral("Supplementi"), QStringLiteral("Supplementi:")},
+            {QStringLiteral("Personale"), QStringLiteral("Personale addetto:")},
+            {QStringLiteral("Note"), QStringLiteral("Note:")},
+            {QStringLiteral("Marca"), QStringLiteral("Marca e modello:")},
+            {QStringLiteral("Collocazione"), QStringLiteral("Collocazione in magazzino:")},
+            {QStringLiteral("Fornitore"), QStringLiteral("Fornitore:")},
+            {QStringLiteral("Ordine"), QStringLiteral("Modalità di ordine merce:")},
+        },
+        lineFormat());
+    return description;
+}
+
+QString printTitle()
+{
+    return QStringLiteral("Riepilogo prodotti e servizi in tariffario");
+}
+
 } // namespace PriceListLists

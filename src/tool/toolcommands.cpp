@@ -5,6 +5,9 @@
 #include "customers/policefile.h"
 #include "pricelist/understock.h"
 #include "output/spreadsheetexport.h"
+#include "pricelist/pricelistexport.h"
+#include "pricelist/pricelistlists.h"
+#include "pricelist/pricelistreport.h"
 #include "receipts/periodsummary.h"
 #include "receipts/receiptexport.h"
 #include "receipts/receiptlists.h"
@@ -38,25 +41,29 @@ const char kUsage[] =
     "                                   (dump, append and check take a receipt archive YEAR.ric, the guest\n"
     "                                   register Clienti.pro or the price list Magazzino.pro)\n"
     "       ostelio-tool search FILE [FIELD=TEXT ...]\n"
-    "                                   list the receipts of a YEAR.ric or the cards of Clienti.pro whose\n"
-    "                                   fields contain the texts, as the search screens list them, then the\n"
-    "                                   count line; FIELD is, for receipts, one of NumRic, Data, Cliente,\n"
-    "                                   CittaCliente, IvaCliente, CodFiscCliente, Arrivo, Partenza, Camera,\n"
-    "                                   Note; for cards, one of Cognome, Nome, CodFisc, Iva, Tipologia,\n"
-    "                                   Formula, Servizi, Supplementi, Questioni, Note\n"
+    "                                   list the receipts of a YEAR.ric, the cards of Clienti.pro or of\n"
+    "                                   Magazzino.pro whose fields contain the texts, as the search screens\n"
+    "                                   list them, then the count line; FIELD is, for receipts, one of NumRic,\n"
+    "                                   Data, Cliente, CittaCliente, IvaCliente, CodFiscCliente, Arrivo,\n"
+    "                                   Partenza, Camera, Note; for guests, one of Cognome, Nome, CodFisc, Iva,\n"
+    "                                   Tipologia, Formula, Servizi, Supplementi, Questioni, Note; for the\n"
+    "                                   price list, one of Descrizione, Tipologia, Tempi, Supplementi,\n"
+    "                                   Personale, Note, Marca, Collocazione, Fornitore, Ordine\n"
     "       ostelio-tool flagged FILE   list the flagged guests of the guest register FILE (Clienti.pro), as\n"
     "                                   the list of flagged guests shows them\n"
     "       ostelio-tool summary FILE YEAR (--month N | --quarter N | --annual)\n"
     "                                   the summary of the receipts issued in a month (1-12), a quarter (1-4)\n"
     "                                   or the year, with its four totals\n"
     "       ostelio-tool export FILE [-o OUT]\n"
-    "                                   write the spreadsheet export of a receipt archive, as the export screen\n"
-    "                                   does (default OUT: Archivio_Ricevute.xls in the folder of FILE)\n"
+    "                                   write the spreadsheet export of a receipt archive or of the price list,\n"
+    "                                   as the export screens do (default OUT: Archivio_Ricevute.xls or\n"
+    "                                   Magazzino.xls in the folder of FILE)\n"
     "       ostelio-tool pdf FILE POSITION [-o OUT]\n"
     "                                   write the receipt at POSITION (1 = first) of a receipt archive as the\n"
     "                                   receipt PDF of the program, to OUT (default: Ricevuta.pdf in the\n"
     "                                   current folder); the logo is Logo.bmp next to the archive, or the\n"
-    "                                   default logo\n"
+    "                                   default logo. For Magazzino.pro, the printout of the card at POSITION\n"
+    "                                   (default OUT: Tariffa.pdf in the current folder)\n"
     "       ostelio-tool codes (types | documents | states | municipalities PROV | provinces)\n"
     "                                   print the lines of a code table as its pick list shows them; the\n"
     "                                   municipalities of the province code PROV; for provinces, each code\n"
@@ -229,6 +236,8 @@ const SearchDescription *searchOf(const RecordLayout *layout)
         return &ReceiptLists::searchDescription();
     if (layout == &CustomerLayout::layout())
         return &CustomerSearch::searchDescription();
+    if (layout == &PriceListLayout::layout())
+        return &PriceListLists::searchDescription();
     return nullptr;
 }
 
@@ -236,6 +245,8 @@ const ExportDescription *exportOf(const RecordLayout *layout)
 {
     if (layout == &ReceiptLayout::layout())
         return &ReceiptExport::description();
+    if (layout == &PriceListLayout::layout())
+        return &PriceListExport::description();
     return nullptr;
 }
 
@@ -243,7 +254,8 @@ int search(const QString &file, const QStringList &criteria, std::FILE *out, std
 {
     const SearchDescription *description = searchOf(layoutForFile(file));
     if (!description)
-        return fail(err, QStringLiteral("%1: no search for this kind of file (known: YEAR.ric receipt archives, Clienti.pro customers)").arg(file));
+        return fail(err, QStringLiteral("%1: no search for this kind of file (known: YEAR.ric receipt archives, "
+                                        "Clienti.pro customers, Magazzino.pro price list)").arg(file));
     RecordSearch search = description->newSearch();
     QStringList given;
     for (const QString &criterion : criteria) {
@@ -325,7 +337,7 @@ int exportFile(const QString &file, QString target, std::FILE *err)
 {
     const ExportDescription *description = exportOf(layoutForFile(file));
     if (!description)
-        return fail(err, QStringLiteral("%1: no export for this kind of file (known: YEAR.ric receipt archives)").arg(file));
+        return fail(err, QStringLiteral("%1: no export for this kind of file (known: YEAR.ric receipt archives, Magazzino.pro)").arg(file));
     if (target.isEmpty())
         target = QFileInfo(file).absoluteDir().filePath(description->fileName());
     QList<QStringList> rows;
@@ -351,7 +363,31 @@ int underStock(const QString &file, std::FILE *out, std::FILE *err)
     return listing.unreadable.isEmpty() ? 0 : 1;
 }
 
-int receiptPdf(const QStringList &arguments, std::FILE *out, std::FILE *err)
+
+// The printout of the price-list card at a position, as the card print
+// screen writes it.
+int cardPdf(const QString &file, qint64 position, const QString &target, std::FILE *out, std::FILE *err)
+{
+    RecordFile priceList(PriceListLayout::RecordSize);
+    priceList.openForReading(file);
+    const qint64 count = priceList.count();
+    if (position > count) {
+        priceList.close();
+        return fail(err, QStringLiteral("%1 holds %2 cards: there is no position %3").arg(file).arg(count).arg(position));
+    }
+    priceList.seek(position - 1);
+    const Record card(PriceListLayout::layout(), priceList.read());
+    priceList.close();
+    try {
+        PriceListReport::writePdf(PriceListReport::valuesOf(card), Clock::now(), target);
+    } catch (const ReportError &error) {
+        return fail(err, error.message());
+    }
+    say(out, target);
+    return 0;
+}
+
+int pdf(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
     // FILE POSITION [-o OUT]
     if (arguments.size() != 2 && !(arguments.size() == 4 && arguments.at(2) == u"-o")) {
@@ -359,15 +395,20 @@ int receiptPdf(const QStringList &arguments, std::FILE *out, std::FILE *err)
         return 2;
     }
     const QString &file = arguments.at(0);
-    if (!isReceiptArchive(file, err))
+    const bool priceList = layoutForFile(file) == &PriceListLayout::layout();
+    if (!priceList && !isReceiptArchive(file, err))
         return 2;
     bool ok = false;
     const qint64 position = arguments.at(1).toLongLong(&ok);
-    if (!ok || position < 1)
+    if (!ok || position < 1 || !Text::allDigits(arguments.at(1)))
         return fail(err, QStringLiteral("%1: the position is a whole number from 1").arg(arguments.at(1)));
-    const QString target = arguments.size() == 4 ? arguments.at(3) : QStringLiteral("Ricevuta.pdf");
+    const QString target = arguments.size() == 4 ? arguments.at(3)
+                           : priceList           ? PriceListReport::pdfFileName()
+                                                 : QStringLiteral("Ricevuta.pdf");
     if (target.isEmpty())
         return fail(err, QStringLiteral("-o needs a file name"));
+    if (priceList)
+        return cardPdf(file, position, target, out, err);
 
     RecordFile archive(ReceiptLayout::RecordSize);
     archive.openForReading(file);
@@ -549,7 +590,7 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
         if (verb == u"export")
             return exportFile(file, QString(), err);
         if (verb == u"pdf")
-            return receiptPdf(arguments.mid(1), out, err);
+            return pdf(arguments.mid(1), out, err);
         if (verb == u"flagged")
             return flagged(file, out, err);
         if (verb == u"understock")

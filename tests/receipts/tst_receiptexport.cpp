@@ -3,6 +3,7 @@
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
 #include "support/filebytes.h"
+#include "support/sheetcells.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,37 +26,19 @@ void appendReceipt(const QString &path, const Fields &fields)
     file.close();
 }
 
-// A cell as the file must hold it: a text cell carries the text format for
-// spreadsheet programs, a number cell (an amount) does not.
-QByteArray text(const QByteArray &value)
-{
-    return "<td style=\"text-align: left; mso-number-format:\\@;\" sdnum=\"1040;0;@\">" + value + "</td>";
-}
-
-QByteArray number(const QByteArray &value)
-{
-    return "<td style=\"text-align: left;\">" + value + "</td>";
-}
-
-QByteArray title(int width, const QByteArray &value)
-{
-    return "<td style=\"text-align: left; font-weight: bold; mso-number-format:\\@;\" sdnum=\"1040;0;@\" width="
-        + QByteArray::number(width) + ">" + value + "</td>";
-}
-
 // The header row of the receipts export as the file must hold it.
-const QByteArray kHeaderRow = "<tr>" + title(180, "Ricevuta n.") + title(180, "Data emissione")
-    + title(200, "Camera n.") + title(180, "Data arrivo") + title(180, "Data partenza")
-    + title(250, "Cognome e nome Cliente") + title(250, "Via e numero civico") + title(250, "Citt\xE0 di residenza")
-    + title(120, "Prov.") + title(200, "Partita IVA") + title(200, "Codice fiscale") + title(350, "Note")
-    + title(180, "Tot. corrispettivi") + title(180, "Acconti") + title(180, "Tassa soggiorno")
-    + title(150, "Giorni permanenza") + title(180, "Tot. tassa soggiorno") + title(180, "Totale saldato")
-    + title(80, "Saldata") + "</tr>";
+const QByteArray kHeaderRow = "<tr>" + headingCell(180, "Ricevuta n.") + headingCell(180, "Data emissione")
+    + headingCell(200, "Camera n.") + headingCell(180, "Data arrivo") + headingCell(180, "Data partenza")
+    + headingCell(250, "Cognome e nome Cliente") + headingCell(250, "Via e numero civico") + headingCell(250, "Citt\xE0 di residenza")
+    + headingCell(120, "Prov.") + headingCell(200, "Partita IVA") + headingCell(200, "Codice fiscale") + headingCell(350, "Note")
+    + headingCell(180, "Tot. corrispettivi") + headingCell(180, "Acconti") + headingCell(180, "Tassa soggiorno")
+    + headingCell(150, "Giorni permanenza") + headingCell(180, "Tot. tassa soggiorno") + headingCell(180, "Totale saldato")
+    + headingCell(80, "Saldata") + "</tr>";
 
 // A row of empty cells: an empty amount is no number, so every cell is text.
 QByteArray emptyRow()
 {
-    return "<tr>" + text("").repeated(19) + "</tr>";
+    return "<tr>" + textCell("").repeated(19) + "</tr>";
 }
 
 const QByteArray kTail("</table></body></html>");
@@ -121,16 +104,16 @@ void TestReceiptExport::archiveOfThreeReceipts()
 
     const QByteArray bytes = Spreadsheet::document(ReceiptExport::sheet(rows));
     QCOMPARE(bytes.count("<tr>"), 4); // the header and three receipts
-    const QByteArray first = "<tr>" + text("1/2024") + text("05/03/2024") + text("12") + text("01/03/2024")
-        + text("05/03/2024") + text("Rossi Mario") + text("Via Roma 1") + text("Forl\xEC") + text("FC")
-        + text("01234567890") + text("RSSMRA80A01D704X") + text("Arrivo &lt;sera&gt; &amp; colazione")
-        + number("100,40") + number("0,00") + number("1,50") + number("4") + number("6,00") + number("106,40")
-        + text("S\xEC") + "</tr>";
-    QVERIFY(bytes.contains(kHeaderRow + first + "<tr>" + text("2/2024")));
+    const QByteArray first = "<tr>" + textCell("1/2024") + textCell("05/03/2024") + textCell("12") + textCell("01/03/2024")
+        + textCell("05/03/2024") + textCell("Rossi Mario") + textCell("Via Roma 1") + textCell("Forl\xEC") + textCell("FC")
+        + textCell("01234567890") + textCell("RSSMRA80A01D704X") + textCell("Arrivo &lt;sera&gt; &amp; colazione")
+        + numberCell("100,40") + numberCell("0,00") + numberCell("1,50") + numberCell("4") + numberCell("6,00") + numberCell("106,40")
+        + textCell("S\xEC") + "</tr>";
+    QVERIFY(bytes.contains(kHeaderRow + first + "<tr>" + textCell("2/2024")));
     // The postcode and the receipt lines are not exported.
     QVERIFY(!bytes.contains("24100"));
     QVERIFY(!bytes.contains("Pernottamento"));
-    QVERIFY(bytes.endsWith(text("No") + "</tr>" + kTail));
+    QVERIFY(bytes.endsWith(textCell("No") + "</tr>" + kTail));
 }
 
 void TestReceiptExport::emptyArchiveGivesTenEmptyRows()
