@@ -48,50 +48,17 @@ ReceiptReport::Values ReceiptOutputDialog::editorValues(const QWidget *editor)
 
 ReceiptOutputDialog::ReceiptOutputDialog(const QString &name, ReceiptReport::Variant variant, const QString &title,
                                          const QStringList &explanation, const QString &action, QWidget *parent)
-    : DialogScreen(name, parent)
+    : OutputDialog(name, title, explanation, action, parent)
     , m_report(ReceiptReport::layout(variant))
     , m_variant(variant)
     , m_imgLogo(new QLabel(this))
     , m_imgTemp(new QLabel(this))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-
     m_imgLogo->setObjectName(QStringLiteral("imgLogo"));
     m_imgLogo->hide();
     m_imgTemp->setObjectName(QStringLiteral("imgTemp"));
     m_imgTemp->setPixmap(QPixmap::fromImage(ReceiptReport::defaultLogo()));
     m_imgTemp->hide();
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 18, 24, 18);
-    auto *heading = new QLabel(title, this);
-    heading->setObjectName(QStringLiteral("lblTitolo"));
-    QFont headingFont = heading->font();
-    headingFont.setPointSize(13);
-    headingFont.setBold(true);
-    heading->setFont(headingFont);
-    layout->addWidget(heading);
-    layout->addSpacing(8);
-    for (int i = 0; i < explanation.size(); ++i) {
-        auto *line = new QLabel(explanation.at(i), this);
-        line->setObjectName(lineName(u"lblRigo", i + 1));
-        layout->addWidget(line);
-    }
-    layout->addStretch();
-    auto *buttons = new QHBoxLayout;
-    auto *actionButton = new QPushButton(action, this);
-    actionButton->setObjectName(QStringLiteral("btnStampa"));
-    actionButton->setDefault(true);
-    auto *cancel = new QPushButton(QStringLiteral("Annulla"), this);
-    cancel->setObjectName(QStringLiteral("btnAnnulla"));
-    cancel->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(actionButton);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-
-    connect(actionButton, &QPushButton::clicked, this, [this] { act(); });
-    connect(cancel, &QPushButton::clicked, this, &QWidget::close);
     setFixedSize(360, 290);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "base/screenbase.h"
+#include "output/outputdialog.h"
 #include "output/report.h"
 #include "receipts/receiptreport.h"
 
@@ -13,7 +13,7 @@ class QPushButton;
 // the receipt the editor shows, saved or not. Each is a small fixed dialog
 // with a title, explanation lines, the action button btnStampa and
 // btnAnnulla; it holds its own copy of the receipt report and the logo.
-class ReceiptOutputDialog : public DialogScreen
+class ReceiptOutputDialog : public OutputDialog
 {
     Q_OBJECT
 public:
@@ -30,8 +30,6 @@ protected:
 
     // Fills the report from the editor and the logo.
     void fill();
-    // The action of btnStampa.
-    virtual void act() = 0;
 
     void showEvent(QShowEvent *event) override;
 
