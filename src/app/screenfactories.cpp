@@ -11,6 +11,9 @@
 #include "customers/tfrmtrovaclienti.h"
 #include "customers/tfrmtrovasegnalati.h"
 #include "pricelist/tfrmgiacenza.h"
+#include "pricelist/tfrmexpservizi.h"
+#include "pricelist/tfrmstampaservizi.h"
+#include "pricelist/tfrmtrovaservizi.h"
 #include "receipts/tfrmlogo.h"
 #include "receipts/tfrmexpricevute.h"
 #include "receipts/tfrmstatistiche.h"
@@ -64,6 +67,9 @@ ScreenFactories programScreens()
         .add<TfrmTrovaSegnalati>()
         .add<TfrmCartella>()
         .add<TfrmAllegaCartella>()
-        .add<TfrmGiacenza>();
+        .add<TfrmGiacenza>()
+        .add<TfrmTrovaServizi>()
+        .add<TfrmStampaServizi>()
+        .add<TfrmExpServizi>();
     return table;
 }

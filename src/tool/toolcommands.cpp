@@ -30,6 +30,7 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -363,28 +364,28 @@ int underStock(const QString &file, std::FILE *out, std::FILE *err)
     return listing.unreadable.isEmpty() ? 0 : 1;
 }
 
-
-// The printout of the price-list card at a position, as the card print
-// screen writes it.
-int cardPdf(const QString &file, qint64 position, const QString &target, std::FILE *out, std::FILE *err)
+// The record stored at a 1-based position of a file of the layout; nothing,
+// with the message said, when the file holds fewer records ('records' names
+// them: "receipts", "cards").
+std::optional<Record> recordAt(const QString &file, const RecordLayout &layout, qint64 position, const char *records,
+                               std::FILE *err)
 {
-    RecordFile priceList(PriceListLayout::RecordSize);
-    priceList.openForReading(file);
-    const qint64 count = priceList.count();
+    RecordFile stored(layout.recordSize());
+    stored.openForReading(file);
+    const qint64 count = stored.count();
     if (position > count) {
-        priceList.close();
-        return fail(err, QStringLiteral("%1 holds %2 cards: there is no position %3").arg(file).arg(count).arg(position));
+        stored.close();
+        fail(err, QStringLiteral("%1 holds %2 %3: there is no position %4")
+                      .arg(file)
+                      .arg(count)
+                      .arg(QString::fromLatin1(records))
+                      .arg(position));
+        return std::nullopt;
     }
-    priceList.seek(position - 1);
-    const Record card(PriceListLayout::layout(), priceList.read());
-    priceList.close();
-    try {
-        PriceListReport::writePdf(PriceListReport::valuesOf(card), Clock::now(), target);
-    } catch (const ReportError &error) {
-        return fail(err, error.message());
-    }
-    say(out, target);
-    return 0;
+    stored.seek(position - 1);
+    Record record(layout, stored.read());
+    stored.close();
+    return record;
 }
 
 int pdf(const QStringList &arguments, std::FILE *out, std::FILE *err)
@@ -407,23 +408,24 @@ int pdf(const QStringList &arguments, std::FILE *out, std::FILE *err)
                                                  : QStringLiteral("Ricevuta.pdf");
     if (target.isEmpty())
         return fail(err, QStringLiteral("-o needs a file name"));
-    if (priceList)
-        return cardPdf(file, position, target, out, err);
-
-    RecordFile archive(ReceiptLayout::RecordSize);
-    archive.openForReading(file);
-    const qint64 count = archive.count();
-    if (position > count) {
-        archive.close();
-        return fail(err, QStringLiteral("%1 holds %2 receipts: there is no position %3").arg(file).arg(count).arg(position));
+    const std::optional<Record> record =
+        recordAt(file, priceList ? PriceListLayout::layout() : ReceiptLayout::layout(), position,
+                 priceList ? "cards" : "receipts", err);
+    if (!record)
+        return 2;
+    if (priceList) {
+        try {
+            PriceListReport::writePdf(PriceListReport::valuesOf(*record), Clock::now(), target);
+        } catch (const ReportError &error) {
+            return fail(err, error.message());
+        }
+        say(out, target);
+        return 0;
     }
-    archive.seek(position - 1);
-    const Record record(ReceiptLayout::layout(), archive.read());
-    archive.close();
 
     const QImage logo = ReceiptReport::logoFrom(QFileInfo(file).absoluteDir().filePath(QStringLiteral("Logo.bmp")));
     try {
-        ReceiptReport::writePdf(ReceiptReport::valuesOf(record), logo, target);
+        ReceiptReport::writePdf(ReceiptReport::valuesOf(*record), logo, target);
     } catch (const ReportError &error) {
         return fail(err, error.message());
     }

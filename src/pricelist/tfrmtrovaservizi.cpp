@@ -1,0 +1,45 @@
+#include "pricelist/tfrmtrovaservizi.h"
+
+#include "base/programfolder.h"
+#include "base/screens.h"
+#include "pricelist/pricelistlists.h"
+#include "pricelist/pricelistpick.h"
+#include "storage/pricelistlayout.h"
+
+TfrmTrovaServizi::TfrmTrovaServizi(QWidget *parent)
+    : SearchScreen(QStringLiteral("TfrmTrovaServizi"), PriceListLists::searchDescription(),
+                   {{PriceListLists::printTitle(), 1400, ListScreen::recordHelpLines()}, true}, parent)
+{
+    fixAndCentre(862, 560);
+}
+
+QString TfrmTrovaServizi::recordFile() const
+{
+    return ProgramFolder::file(PriceListLayout::fileName());
+}
+
+QWidget *TfrmTrovaServizi::screenNamed(const QString &name) const
+{
+    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+        if (w->objectName() == name)
+            return w;
+    }
+    return Screens::exists() ? Screens::instance().work(name) : nullptr;
+}
+
+void TfrmTrovaServizi::recordChosen(const Record &card, qint64 position)
+{
+    Q_UNUSED(position)
+    const PriceListPick::Destination destination = PriceListPick::of(callerToken());
+    switch (destination.target) {
+    case PriceListPick::Target::ReceiptLine:
+        PriceListPick::intoReceiptLine(screenNamed(QStringLiteral("TfrmRicevute")), destination.line, card);
+        break;
+    case PriceListPick::Target::AccountLine:
+        PriceListPick::intoAccountLine(screenNamed(QStringLiteral("TfrmClienti")), destination.line, card);
+        break;
+    case PriceListPick::Target::PriceListEditor:
+    case PriceListPick::Target::None:
+        break;
+    }
+}
