@@ -2,6 +2,7 @@
 #include "customers/customerregister.h"
 #include "customers/tfrmclienti.h"
 #include "storage/customerlayout.h"
+#include "storage/recordfile.h"
 #include "support/filebytes.h"
 #include "support/hintchecker.h"
 #include "support/recordbuilder.h"
@@ -15,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -245,6 +247,23 @@ private slots:
         click(QStringLiteral("cmdAvanti"));
         QCOMPARE(text("lblPosizione"), QStringLiteral("3"));
         QVERIFY(m_modal->events().isEmpty());
+    }
+
+    // A register that cannot be reached: the access message as an error,
+    // the card on screen kept as it was.
+    void anUnreachableRegister()
+    {
+        QVERIFY(QDir().mkpath(registerPath()));
+        edit(QStringLiteral("txtCognome"))->setText(QStringLiteral("Rossi"));
+        edit(QStringLiteral("txtNome"))->setText(QStringLiteral("Mario"));
+        for (const char *command : {"cmdSalva", "cmdPrimo", "cmdUltimo"}) {
+            m_modal->clear();
+            click(QString::fromLatin1(command));
+            QCOMPARE(m_modal->last().kind, QStringLiteral("error"));
+            QCOMPARE(m_modal->last().text, archiveAccessMessage());
+        }
+        QCOMPARE(text("txtCognome"), QStringLiteral("Rossi"));
+        QCOMPARE(text("lblPosizione"), QString());
     }
 
     // A card written by another program comes on screen whole and goes back
