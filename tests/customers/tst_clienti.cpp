@@ -528,6 +528,28 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("txtPrezzo04"));
     }
 
+    // Saving while an amount is still being typed: a typo is pointed out
+    // and nothing is written; a good amount is stored in its normal form.
+    void savingWhileAnAmountIsTyped()
+    {
+        edit(QStringLiteral("txtCognome"))->setText(QStringLiteral("Rossi"));
+        edit(QStringLiteral("txtNome"))->setText(QStringLiteral("Mario"));
+        click(QStringLiteral("btnConto"));
+        type(QStringLiteral("txtPrezzo03"), QStringLiteral("1,,5"));
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(m_modal->last().kind, QStringLiteral("warning"));
+        QVERIFY2(m_modal->last().text.startsWith(u"Attenzione: l'importo indicato alla riga 3 non è valido."),
+                 qPrintable(m_modal->last().text));
+        QCOMPARE(focused(), QStringLiteral("txtPrezzo03"));
+        QCOMPARE(QFileInfo(registerPath()).size(), 0);
+
+        edit(QStringLiteral("txtPrezzo03"))->clear();
+        type(QStringLiteral("txtPrezzo03"), QStringLiteral("5"));
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(m_modal->last().text, kAppended);
+        QCOMPARE(CustomerRegister::read(1, registerPath()).text(CustomerLayout::Prezzo01 + 2), QStringLiteral("5,00"));
+    }
+
     // Clearing asks first; the register keeps the old account until Save.
     void clearingTheAccount()
     {
