@@ -1,7 +1,9 @@
 #include "customers/clienticontrols.h"
 
-#include "base/fieldbox.h"
+#include "base/controls.h"
 #include "base/picture.h"
+#include "base/theme.h"
+#include "base/commandhints.h"
 #include "storage/customerlayout.h"
 
 #include <QCheckBox>
@@ -18,11 +20,10 @@
 
 namespace {
 
-const QColor kBlue(0x0D, 0x47, 0xA1);
-const QColor kGrey(0x75, 0x75, 0x75);
-const QColor kGreen(0x2E, 0x7D, 0x32);
-const QColor kRed(0xC6, 0x28, 0x28);
-const QColor kCrimson(0xB0, 0x00, 0x20);
+constexpr QColor kBlue = Theme::title;
+constexpr QColor kGrey = Theme::secondary;
+constexpr QColor kGreen = Theme::print;
+constexpr QColor kRed = Theme::exit;
 
 const QString kPickHint = QStringLiteral("Servirsi del pulsante a lato per compilare il campo.");
 
@@ -170,58 +171,26 @@ struct Builder
 {
     QWidget *screen;
 
-    QLabel *caption(QWidget *parent, const QString &name, const QString &text)
-    {
-        auto *l = new QLabel(text, parent);
-        l->setObjectName(name);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        return l;
-    }
-
     QLabel *title(QWidget *parent, const QString &text, int pointSize = 0)
     {
-        auto *l = new QLabel(text, parent);
-        QFont font = l->font();
-        font.setBold(true);
-        if (pointSize > 0)
-            font.setPointSize(pointSize);
-        l->setFont(font);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, kBlue);
-        l->setPalette(pal);
-        return l;
+        return Controls::styledCaption(parent, QString(), text, pointSize, true, kBlue);
     }
 
     // An entry field limited to its record field's capacity, in its box
     // with the highlight frame.
     QWidget *field(QWidget *parent, const QString &name, Qt::Alignment align = Qt::AlignLeft)
     {
-        QWidget *control;
         const QStringList items = comboItems(name);
-        if (!items.isEmpty()) {
-            auto *c = new QComboBox;
-            c->setEditable(true);
-            c->setInsertPolicy(QComboBox::NoInsert);
-            c->addItems(items);
-            c->lineEdit()->setMaxLength(capacityOf(name));
-            c->setCurrentIndex(-1);
-            control = c;
-        } else {
-            auto *e = new QLineEdit;
-            e->setMaxLength(capacityOf(name));
-            e->setAlignment(align | Qt::AlignVCenter);
-            control = e;
-        }
-        control->setObjectName(name);
-        return new FieldBox(control, parent);
+        QWidget *control = items.isEmpty()
+                               ? static_cast<QWidget *>(Controls::fieldEdit(parent, CustomerLayout::layout(), name, align))
+                               : Controls::codeList(parent, name, items, capacityOf(name));
+        return Controls::framed(control, parent);
     }
 
     Picture *side(QWidget *parent, const Side &s, const QString &name = QString())
     {
-        auto *p = new Picture(name.isEmpty() ? QString::fromLatin1(s.name) : name, Pictures::badge(QString::fromUtf8(s.symbol), s.color, 22), true,
-                              parent);
-        p->setProperty("hint", QString::fromUtf8(s.hint));
-        return p;
+        return Controls::badgeCommand(parent, name.isEmpty() ? QString::fromLatin1(s.name) : name,
+                                      QString::fromUtf8(s.symbol), s.color, QString::fromUtf8(s.hint), 22);
     }
 
     // A lookup button with its arrow mark above it, the mark's room kept
@@ -232,15 +201,14 @@ struct Builder
         auto *column = new QVBoxLayout(box);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
-        auto *mark = new QLabel(QStringLiteral("▾"), box);
-        mark->setObjectName(QString::fromLatin1(s.mark));
-        mark->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        QLabel *mark = Controls::caption(box, QString::fromLatin1(s.mark), QStringLiteral("▾"),
+                                         Qt::AlignHCenter | Qt::AlignBottom);
         QFont font = mark->font();
         font.setPointSize(7);
         mark->setFont(font);
         mark->setFixedHeight(8);
         QPalette pal = mark->palette();
-        pal.setColor(QPalette::WindowText, kCrimson);
+        pal.setColor(QPalette::WindowText, Theme::heading);
         mark->setPalette(pal);
         QSizePolicy keep = mark->sizePolicy();
         keep.setRetainSizeWhenHidden(true);
@@ -249,18 +217,6 @@ struct Builder
         column->addWidget(mark);
         column->addWidget(side(box, s), 0, Qt::AlignHCenter);
         return box;
-    }
-
-    QFrame *panel(const QString &name, QWidget *parent)
-    {
-        auto *f = new QFrame(parent);
-        f->setObjectName(name);
-        f->setFrameShape(QFrame::StyledPanel);
-        f->setAutoFillBackground(true);
-        QPalette pal = f->palette();
-        pal.setColor(QPalette::Window, QColor(0xF4, 0xF8, 0xFD));
-        f->setPalette(pal);
-        return f;
     }
 
     QWidget *commandBar();
@@ -297,7 +253,7 @@ QWidget *Builder::commandBar()
         {"cmdGuida", "?", kBlue, "Visualizza la guida in linea."},
         {"cmdEsci", "Esci", kRed, "Esci da questa schermata di lavoro."},
     };
-    auto *bar = panel(QStringLiteral("panComandi"), screen);
+    auto *bar = Controls::panel(screen, QStringLiteral("panComandi"));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(6, 4, 6, 4);
     row->setSpacing(4);
@@ -305,31 +261,18 @@ QWidget *Builder::commandBar()
         const QString name = QString::fromLatin1(c.name);
         if (!c.label) {
             // The card number between the browse arrows; empty for a new card.
-            auto *position = new QLabel(bar);
-            position->setObjectName(name);
+            QLabel *position = Controls::styledCaption(bar, name, QString(), 11, true);
             position->setAlignment(Qt::AlignCenter);
             position->setMinimumWidth(64);
-            QFont font = position->font();
-            font.setBold(true);
-            font.setPointSize(font.pointSize() + 2);
-            position->setFont(font);
             row->addWidget(position);
             continue;
         }
-        const QString label = QString::fromUtf8(c.label);
-        const int width = std::max(40, Pictures::captionWidth(label, 9, true));
-        auto *p = new Picture(name, Pictures::caption(label, c.color, Qt::white, width, 34, 9, true), true, bar);
-        p->setProperty("hint", QString::fromUtf8(c.hint));
-        row->addWidget(p);
+        row->addWidget(Controls::captionCommand(bar, name, QString::fromUtf8(c.label), c.color, QString::fromUtf8(c.hint)));
         if (name == u"cmdTrova" || name == u"cmdStampa" || name == u"cmdUltimo")
             row->addSpacing(12);
         if (name == u"cmdStampa") {
-            auto *conto = new QPushButton(QStringLiteral("CONTO CLIENTE"), bar);
-            conto->setObjectName(QStringLiteral("btnConto"));
-            conto->setProperty("hint", QStringLiteral("Apri o chiudi la schermata del conto del Cliente."));
-            QFont font = conto->font();
-            font.setBold(true);
-            conto->setFont(font);
+            QPushButton *conto = Controls::button(bar, QStringLiteral("btnConto"), QStringLiteral("CONTO CLIENTE"), 9);
+            conto->setProperty(CommandHints::HintProperty, QStringLiteral("Apri o chiudi la schermata del conto del Cliente."));
             conto->setMinimumHeight(34);
             row->addWidget(conto);
             row->addSpacing(12);
@@ -342,7 +285,7 @@ QWidget *Builder::commandBar()
 
 QWidget *Builder::section(const Section &s, QWidget *parent)
 {
-    auto *box = panel(QString(), parent);
+    auto *box = Controls::panel(parent, QString());
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(8, 4, 8, 4);
     grid->setHorizontalSpacing(6);
@@ -351,13 +294,13 @@ QWidget *Builder::section(const Section &s, QWidget *parent)
     int r = 1;
     for (const Row &row : s.rows) {
         const QString name = QString::fromLatin1(row.field);
-        grid->addWidget(caption(box, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(row.caption)), r, 0);
+        grid->addWidget(Controls::caption(box, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(row.caption)), r, 0);
         auto *line = new QHBoxLayout;
         line->setSpacing(2);
         line->addWidget(field(box, name), 1);
         if (row.province) {
             const QString province = QString::fromLatin1(row.province);
-            line->addWidget(caption(box, QStringLiteral("tit") + province.mid(3), QStringLiteral("Prov.")));
+            line->addWidget(Controls::caption(box, QStringLiteral("tit") + province.mid(3), QStringLiteral("Prov.")));
             QWidget *provinceBox = field(box, province, Qt::AlignHCenter);
             provinceBox->setFixedWidth(48);
             line->addWidget(provinceBox);
@@ -392,15 +335,14 @@ QWidget *Builder::card()
             column->addWidget(section(s, card));
         if (c == layout.size() - 1) {
             // The follow-up flag and its icon, which toggles it too.
-            auto *flag = panel(QString(), card);
+            auto *flag = Controls::panel(card, QString());
             auto *row = new QHBoxLayout(flag);
             row->setContentsMargins(8, 6, 8, 6);
             const QString hint = QStringLiteral("Spunta la casella per aggiungere la scheda al riepilogo dei Clienti segnalati.");
-            auto *icon = new Picture(QStringLiteral("icoSegnala"), Pictures::badge(QStringLiteral("!"), kRed, 28), true, flag);
-            icon->setProperty("hint", hint);
+            Picture *icon = Controls::badgeCommand(flag, QStringLiteral("icoSegnala"), QStringLiteral("!"), kRed, hint, 28);
             auto *box = new QCheckBox(QStringLiteral("Segnala"), flag);
             box->setObjectName(QStringLiteral("chkSegnala"));
-            box->setProperty("hint", hint);
+            box->setProperty(CommandHints::HintProperty, hint);
             QFont font = box->font();
             font.setBold(true);
             box->setFont(font);
@@ -423,9 +365,9 @@ QWidget *Builder::accountColumn(QWidget *parent, int firstLine)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(2);
     grid->setVerticalSpacing(0);
-    grid->addWidget(caption(column, QString(), QStringLiteral("Data:")), 0, 0);
-    grid->addWidget(caption(column, QString(), QStringLiteral("Descrizione servizio o consumazione:")), 0, 1);
-    grid->addWidget(caption(column, QString(), QStringLiteral("Importo:")), 0, 2);
+    grid->addWidget(Controls::caption(column, QString(), QStringLiteral("Data:")), 0, 0);
+    grid->addWidget(Controls::caption(column, QString(), QStringLiteral("Descrizione servizio o consumazione:")), 0, 1);
+    grid->addWidget(Controls::caption(column, QString(), QStringLiteral("Importo:")), 0, 2);
     for (int k = 0; k < 15; ++k) {
         const int line = firstLine + k;
         QWidget *date = field(column, lineName(u"txtData", line), Qt::AlignHCenter);
@@ -445,16 +387,15 @@ QWidget *Builder::accountColumn(QWidget *parent, int firstLine)
 
 QWidget *Builder::account()
 {
-    auto *pan = panel(QStringLiteral("panConto"), screen);
+    auto *pan = Controls::panel(screen, QStringLiteral("panConto"));
     auto *layout = new QVBoxLayout(pan);
     layout->setContentsMargins(10, 6, 10, 6);
     layout->setSpacing(4);
 
     auto *head = new QHBoxLayout;
-    auto *cliente = title(pan, QString(), 13);
-    cliente->setObjectName(QStringLiteral("txtCliente"));
+    QLabel *cliente = Controls::styledCaption(pan, QStringLiteral("txtCliente"), QString(), 13, true, kBlue);
     head->addWidget(cliente, 1);
-    head->addWidget(caption(pan, QStringLiteral("titAcconto"), QStringLiteral("Acconto:  €")));
+    head->addWidget(Controls::caption(pan, QStringLiteral("titAcconto"), QStringLiteral("Acconto:  €")));
     QWidget *advance = field(pan, QStringLiteral("txtAcconto"), Qt::AlignRight);
     advance->setFixedWidth(100);
     head->addWidget(advance);
@@ -478,9 +419,8 @@ QWidget *Builder::account()
                                                "per una nuova permanenza del Cliente presso la propria struttura ricettiva."),
                                 pan);
     foot->addWidget(clearing, 1);
-    auto *cancella = new QPushButton(QStringLiteral("CANCELLA CONTO"), pan);
-    cancella->setObjectName(QStringLiteral("btnCancellaConto"));
-    cancella->setProperty("hint", QStringLiteral("Cancella tutte le voci del conto."));
+    QPushButton *cancella = Controls::button(pan, QStringLiteral("btnCancellaConto"), QStringLiteral("CANCELLA CONTO"), 9);
+    cancella->setProperty(CommandHints::HintProperty, QStringLiteral("Cancella tutte le voci del conto."));
     foot->addWidget(cancella);
     struct Command
     {
@@ -492,26 +432,16 @@ QWidget *Builder::account()
     for (const Command &c : {Command{"cmdStampaConto", "Stampa conto", kGreen, "Stampa il conto del Cliente."},
                              Command{"cmdExpConto", "Excel", kGreen,
                                      "Esporta il conto del Cliente in un file di Microsoft Excel."}}) {
-        const QString label = QString::fromUtf8(c.label);
-        auto *p = new Picture(QString::fromLatin1(c.name),
-                              Pictures::caption(label, c.color, Qt::white, std::max(40, Pictures::captionWidth(label, 9, true)),
-                                                30, 9, true),
-                              true, pan);
-        p->setProperty("hint", QString::fromUtf8(c.hint));
-        foot->addWidget(p);
+        foot->addWidget(Controls::captionCommand(pan, QString::fromLatin1(c.name), QString::fromUtf8(c.label), c.color,
+                                                 QString::fromUtf8(c.hint), 30));
     }
-    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), pan);
-    chiudi->setObjectName(QStringLiteral("btnChiudiConto"));
-    chiudi->setProperty("hint", QStringLiteral("Chiudi la schermata del conto del Cliente."));
+    QPushButton *chiudi = Controls::button(pan, QStringLiteral("btnChiudiConto"), QStringLiteral("Chiudi"), 9);
+    chiudi->setProperty(CommandHints::HintProperty, QStringLiteral("Chiudi la schermata del conto del Cliente."));
     foot->addWidget(chiudi);
     layout->addLayout(foot);
     layout->addStretch();
-    for (QPushButton *b : {cancella, chiudi}) {
-        QFont font = b->font();
-        font.setBold(true);
-        b->setFont(font);
+    for (QPushButton *b : {cancella, chiudi})
         b->setMinimumHeight(30);
-    }
     pan->hide();
     return pan;
 }
@@ -522,23 +452,17 @@ QWidget *Builder::totalBar()
     pan->setObjectName(QStringLiteral("panCalcola"));
     auto *row = new QHBoxLayout(pan);
     row->setContentsMargins(0, 0, 0, 0);
-    auto *calcola = new QPushButton(QStringLiteral("CALCOLA TOTALE  >>"), pan);
-    calcola->setObjectName(QStringLiteral("btnCalcola"));
-    calcola->setProperty("hint", QStringLiteral("Calcola il totale del conto allo stato attuale."));
+    QPushButton *calcola = Controls::button(pan, QStringLiteral("btnCalcola"), QStringLiteral("CALCOLA TOTALE  >>"), 9);
+    calcola->setProperty(CommandHints::HintProperty, QStringLiteral("Calcola il totale del conto allo stato attuale."));
     // A click leaves the focus in the amount being typed, so the total sees
     // it as typed: a typo is pointed out rather than first made 0,00.
     calcola->setFocusPolicy(Qt::TabFocus);
-    auto *totale = new QLabel(QStringLiteral("---"), pan);
-    totale->setObjectName(QStringLiteral("txtTotale"));
+    QLabel *totale = Controls::styledCaption(pan, QStringLiteral("txtTotale"), QStringLiteral("---"), 0, true);
     totale->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     totale->setFrameShape(QFrame::StyledPanel);
     totale->setMinimumWidth(120);
-    for (QWidget *w : {static_cast<QWidget *>(calcola), static_cast<QWidget *>(totale)}) {
-        QFont font = w->font();
-        font.setBold(true);
-        w->setFont(font);
-        w->setMinimumHeight(26);
-    }
+    calcola->setMinimumHeight(26);
+    totale->setMinimumHeight(26);
     row->addWidget(calcola);
     row->addWidget(totale);
     pan->hide();
@@ -591,13 +515,10 @@ void build(QWidget *screen)
     for (const Field &f : layout.fields()) {
         if (f.kind != FieldKind::HiddenCode && f.kind != FieldKind::Attachment)
             continue;
-        auto *l = new QLabel(screen);
-        l->setObjectName(f.control);
-        l->hide();
+        Controls::hiddenLabel(screen, f.control);
     }
 
-    auto *info = new QLabel(QStringLiteral("Pronto per salvare una nuova scheda..."), screen);
-    info->setObjectName(QStringLiteral("panInfo"));
+    QLabel *info = Controls::caption(screen, QStringLiteral("panInfo"), QStringLiteral("Pronto per salvare una nuova scheda..."));
     info->setFrameShape(QFrame::StyledPanel);
     info->setMinimumHeight(26);
 
@@ -621,7 +542,7 @@ void build(QWidget *screen)
     // The fields filled by pick lists say how.
     for (const PickMarks &m : pickMarks()) {
         if (auto *w = screen->findChild<QWidget *>(QString::fromLatin1(m.field)))
-            w->setProperty("hint", qstrcmp(m.field, "txtLuogoRil") == 0
+            w->setProperty(CommandHints::HintProperty, qstrcmp(m.field, "txtLuogoRil") == 0
                                        ? QStringLiteral("Servirsi dei pulsanti a lato per compilare il campo.")
                                        : kPickHint);
     }

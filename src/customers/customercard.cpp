@@ -28,19 +28,14 @@ int slotIndex(int slot)
 
 } // namespace
 
-QString flagText(bool flagged)
-{
-    return flagged ? QStringLiteral("Sì") : QStringLiteral("No");
-}
-
 bool isFlagged(const Record &card)
 {
-    return card.text(F::Segnala) == flagText(true);
+    return Text::readYesNo(card.text(F::Segnala)) == true;
 }
 
 void setFlagged(Record &card, bool flagged)
 {
-    card.setText(F::Segnala, flagText(flagged));
+    card.setText(F::Segnala, Text::yesNo(flagged));
 }
 
 AccountLine accountLine(const Record &card, int line)

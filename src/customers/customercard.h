@@ -19,7 +19,6 @@ namespace CustomerCard {
 // damaged card) is no flag.
 bool isFlagged(const Record &card);
 void setFlagged(Record &card, bool flagged);
-QString flagText(bool flagged);
 
 // One line of the account. Lines are independent: a line may hold only an
 // amount, and empty lines may lie between filled ones.

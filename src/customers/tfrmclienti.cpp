@@ -4,6 +4,7 @@
 #include "access/openurl.h"
 #include "access/tfrmguida.h"
 #include "base/commandhints.h"
+#include "base/controls.h"
 #include "base/modal.h"
 #include "base/picture.h"
 #include "base/screens.h"
@@ -77,23 +78,16 @@ void TfrmClienti::wireKeys()
 {
     // The card: Enter moves along the fields and from the last back to the
     // first; Tab follows the same order.
-    const QStringList &order = ClientiControls::cardOrder();
     QList<QWidget *> card;
-    for (const QString &name : order)
+    for (const QString &name : ClientiControls::cardOrder())
         card.append(map().control(layout().indexOfControl(name)));
-    for (qsizetype i = 0; i < card.size(); ++i)
-        FieldBehaviour::successor(card.at(i), card.at((i + 1) % card.size()));
-    for (qsizetype i = 1; i < card.size(); ++i)
-        QWidget::setTabOrder(card.at(i - 1), card.at(i));
+    Controls::chain(card, Controls::Wrap::ToFirst);
 
     // The account: along each line, then to the next line; after the last
     // amount the advance, after the advance the first date.
     QList<QWidget *> account = map().lineOrder({u"Data", u"Desc", u"Prezzo"});
     account.append(map().control(Acconto));
-    for (qsizetype i = 0; i < account.size(); ++i)
-        FieldBehaviour::successor(account.at(i), account.at((i + 1) % account.size()));
-    for (qsizetype i = 1; i < account.size(); ++i)
-        QWidget::setTabOrder(account.at(i - 1), account.at(i));
+    Controls::chain(account, Controls::Wrap::ToFirst);
 
     // A key in a line amount, or any change of one, makes the shown total
     // unknown; the advance is not part of the total.
@@ -191,10 +185,9 @@ void TfrmClienti::connectCommands()
 
     // The hints of the commands and of the fields filled by pick lists.
     m_hints = new CommandHints(findChild<QLabel *>(QStringLiteral("panInfo")));
-    for (QWidget *w : findChildren<QWidget *>()) {
-        if (w->property("hint").isValid())
-            m_hints->add(w, w->property("hint").toString());
-    }
+    // Leaving a command empties the line again; the greeting stays until
+    // the mouse first goes over one.
+    m_hints->addMarked(this);
 }
 
 void TfrmClienti::openDialog(const QString &screen, const QString &token)
@@ -295,7 +288,7 @@ void TfrmClienti::clearForNew()
     m_total->setText(kTotalUnknown);
     for (int field = 0; field < FieldCount; ++field)
         map().setText(field, QString());
-    map().setText(Segnala, CustomerCard::flagText(false));
+    map().setText(Segnala, Text::yesNo(false));
     for (const char *name : {"txtSesso", "txtTipologia", "txtFormula"}) {
         if (auto *combo = findChild<QComboBox *>(QString::fromLatin1(name))) {
             combo->setCurrentIndex(-1);
