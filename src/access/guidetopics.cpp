@@ -336,10 +336,42 @@ GuideTopic priceListExport()
         });
 }
 
+GuideTopic policeFile()
+{
+    return topic(
+        "Schedine alloggiati per la Questura.",
+        {
+            "Ogni struttura ricettiva deve comunicare alla Questura gli ospiti arrivati entro 24 ore (entro 6 ore "
+            "per i soggiorni più brevi di un giorno). Il servizio Alloggiati Web della Polizia di Stato accetta, "
+            "oltre alla compilazione a mano, un file con una schedina per ospite: Ostelio lo scrive con i dati "
+            "delle schede dei Clienti.",
+
+            "Dall'Anagrafica Clienti premere il pulsante Questura, l'ultimo della barra dei comandi. Con Aggiungi "
+            "da archivio si cerca la scheda dell'ospite e la si aggiunge all'elenco con un doppio clic; Aggiungi "
+            "scheda a video aggiunge l'ospite della scheda visualizzata. Il capofamiglia (tipo 17) o il capogruppo "
+            "(tipo 18) va messo prima dei suoi familiari (19) o membri (20): Sposta su e Sposta giù cambiano "
+            "l'ordine, Rimuovi toglie l'ospite selezionato.",
+
+            "Indicare la data di arrivo (proposta quella di oggi) e i giorni di permanenza, da 1 a 30. Il servizio "
+            "accetta solo arrivi di oggi o di ieri: per un'altra data il programma avvisa e chiede se scrivere "
+            "comunque il file.",
+
+            "Per ogni ospite l'elenco mostra l'esito del controllo; sotto l'elenco si leggono i motivi per cui il "
+            "servizio rifiuterebbe una schedina (dati mancanti, codici non presenti nelle tabelle, documento "
+            "mancante, familiare senza capofamiglia...). Il file si scrive solo quando tutte le schedine sono "
+            "valide: correggere le schede nell'Anagrafica Clienti, salvarle e aggiungerle di nuovo.",
+
+            "Scrivi il file crea un nuovo file nella cartella Questura, dentro la cartella del programma, con la "
+            "data e l'ora nel nome; un file già scritto non viene mai sostituito, così la cartella conserva tutti "
+            "gli invii. Il programma propone poi di aprire la cartella e il sito del servizio, dove il file si "
+            "carica dalla pagina Invio File.",
+        });
+}
+
 QList<GuideTopic> all()
 {
     return {overview(),  customers(), priceList(),       receipts(),         summaries(),
-            charts(),    receiptsExport(), customersExport(), priceListExport()};
+            charts(),    receiptsExport(), customersExport(), priceListExport(), policeFile()};
 }
 
 } // namespace GuideTopics

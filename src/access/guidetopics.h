@@ -27,6 +27,7 @@ GuideTopic summaries();         // the monthly, quarterly and annual summaries
 GuideTopic receiptsExport();    // export of the receipt archive
 GuideTopic customersExport();   // export of the customer register
 GuideTopic priceListExport();   // export of the price list
+GuideTopic policeFile();        // the guest-registration file for the police
 
 // Every topic, in the order of the manual.
 QList<GuideTopic> all();

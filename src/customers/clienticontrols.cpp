@@ -252,6 +252,7 @@ QWidget *Builder::commandBar()
         {"cmdSegnalati", "Segnalati", kRed, "Visualizza il riepilogo dei Clienti segnalati."},
         {"cmdGuida", "?", kBlue, "Visualizza la guida in linea."},
         {"cmdEsci", "Esci", kRed, "Esci da questa schermata di lavoro."},
+        {"cmdQuestura", "Questura", kGreen, "Prepara il file delle schedine alloggiati da inviare alla Questura."},
     };
     auto *bar = Controls::panel(screen, QStringLiteral("panComandi"));
     auto *row = new QHBoxLayout(bar);

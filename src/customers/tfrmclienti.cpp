@@ -9,6 +9,7 @@
 #include "base/picture.h"
 #include "base/screens.h"
 #include "customers/clienticontrols.h"
+#include "customers/tfrmschedine.h"
 #include "customers/customercard.h"
 #include "customers/customerregister.h"
 #include "storage/customerlayout.h"
@@ -130,6 +131,11 @@ void TfrmClienti::connectCommands()
     on(QStringLiteral("cmdSegnalati"), [this] { openDialog(QStringLiteral("TfrmTrovaSegnalati")); });
     on(QStringLiteral("cmdGuida"), [this] { TfrmGuida::open(this, GuideTopics::customers()); });
     on(QStringLiteral("cmdEsci"), [this] { close(); });
+    on(QStringLiteral("cmdQuestura"), [this] {
+        auto *arrivals = new TfrmSchedine(this);
+        arrivals->setWindowModality(Qt::ApplicationModal);
+        Screens::runDialog(arrivals);
+    });
 
     // The checks receive the field's trimmed text; a tax code of digits
     // only (a company's) goes to the VAT number check.

@@ -3,6 +3,7 @@
 #include "base/programfolder.h"
 #include "customers/cardlinks.h"
 #include "customers/customersearch.h"
+#include "customers/tfrmschedine.h"
 #include "storage/customerlayout.h"
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *parent)
@@ -26,4 +27,8 @@ void TfrmTrovaClienti::recordChosen(const Record &card, qint64 position)
         CardLinks::importIntoReceipt(card, CustomerSearch::ReceiptImport::PersonalData);
     else if (caller == u"ric_conto")
         CardLinks::importIntoReceipt(card, CustomerSearch::ReceiptImport::WithAccount);
+    else if (caller == u"questura") {
+        if (auto *arrivals = qobject_cast<TfrmSchedine *>(parentWidget()))
+            arrivals->addRecord(card, position);
+    }
 }

@@ -7,7 +7,8 @@
 // "clienti" (the customer card's Find) shows the card on the customer
 // card; "ric_anagrafica" (the receipt's customer button) copies the guest's
 // name, address and codes into the receipt; "ric_conto" (the receipt's
-// import command) copies them with the whole account.
+// import command) copies them with the whole account; "questura" (the
+// guest-registration dialog) adds the guest to its list.
 class TfrmTrovaClienti : public SearchScreen
 {
     Q_OBJECT

@@ -410,6 +410,7 @@ private slots:
             {"cmdSegnalati", "Visualizza il riepilogo dei Clienti segnalati."},
             {"cmdGuida", "Visualizza la guida in linea."},
             {"cmdEsci", "Esci da questa schermata di lavoro."},
+            {"cmdQuestura", "Prepara il file delle schedine alloggiati da inviare alla Questura."},
             {"btnCodFisc", "Controlla il codice fiscale."},
             {"btnIva", "Controlla il numero di partita IVA."},
             {"btnCarta", "Controlla il numero di carta di credito."},
