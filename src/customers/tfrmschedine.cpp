@@ -222,6 +222,8 @@ void TfrmSchedine::refresh()
 {
     const QList<PoliceFile::Arrival> list = arrivals();
     const QList<PoliceFile::Verdict> verdicts = PoliceFile::check(list);
+    // The list is drawn again for every change: the guest chosen stays chosen.
+    const int chosen = chosenRow();
     m_list->clear();
     QStringList reasons;
     for (qsizetype i = 0; i < list.size(); ++i) {
@@ -250,6 +252,8 @@ void TfrmSchedine::refresh()
                 reasons.append(QStringLiteral("    - Avviso: ") + w);
         }
     }
+    if (chosen >= 0 && chosen < m_list->topLevelItemCount())
+        m_list->setCurrentItem(m_list->topLevelItem(chosen));
     m_reasons->setPlainText(reasons.join(QLatin1Char('\n')));
     m_dateWarning->setText(PoliceFile::arrivalDateWarning(m_arrival->text().trimmed()));
 }
@@ -267,10 +271,10 @@ bool TfrmSchedine::writeFile()
         QStringList refused;
         for (const PoliceFile::Verdict &v : verdicts)
             if (!v.accepted())
-                refused.append(v.guest + QStringLiteral(": ") + v.reasons.join(QStringLiteral("; ")) + QLatin1Char('.'));
+                refused.append(v.guest + QStringLiteral(":\n- ") + v.reasons.join(QStringLiteral("\n- ")));
         Modal::warning(this, QStringLiteral("Il file non è stato scritto: il servizio rifiuterebbe queste "
                                             "schedine.\n\n")
-                                 + refused.join(QLatin1Char('\n'))
+                                 + refused.join(QStringLiteral("\n\n"))
                                  + QStringLiteral("\n\nCorreggi le schede e aggiungile di nuovo, oppure toglile "
                                                   "dall'elenco."));
         return false;

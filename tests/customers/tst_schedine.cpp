@@ -171,14 +171,15 @@ private slots:
         for (const QString &r : verdicts.at(1).reasons)
             QVERIFY2(shown.contains(r), qPrintable(shown));
 
+        // The refused guest chosen before writing stays chosen after it.
+        auto *list = child<QTreeWidget>(&dlg, QStringLiteral("lstOspiti"));
+        list->setCurrentItem(list->topLevelItem(1));
         clickButton(&dlg, QStringLiteral("cmdScrivi"));
         QCOMPARE(filesWritten().size(), 1);
         QCOMPARE(m_modal->ofKind(QStringLiteral("warning")).size(), 1);
         QVERIFY(m_modal->last().text.startsWith(QStringLiteral("Il file non è stato scritto")));
         QVERIFY(m_modal->last().text.contains(verdicts.at(1).reasons.constFirst()));
 
-        auto *list = child<QTreeWidget>(&dlg, QStringLiteral("lstOspiti"));
-        list->setCurrentItem(list->topLevelItem(1));
         clickButton(&dlg, QStringLiteral("cmdRimuovi"));
         QCOMPARE(verdictColumn(&dlg), QStringList{QStringLiteral("Valida")});
         QVERIFY(child<QPlainTextEdit>(&dlg, QStringLiteral("txtMotivi"))->toPlainText().isEmpty());
