@@ -3,6 +3,7 @@
 // SQLite's full scan of the same receipts with the same two filters.
 
 #include "base/screens.h"
+#include "benchtiming.h"
 #include "receipts/periodsummary.h"
 #include "receipts/receiptlists.h"
 #include "receipts/tfrmricevute.h"
@@ -170,21 +171,6 @@ double median(std::vector<double> runs)
     return runs[runs.size() / 2];
 }
 
-// The median of five runs, in milliseconds. A run that measures itself
-// returns its time; one that returns a negative value is timed whole.
-double timeMs(const std::function<double()> &work)
-{
-    std::vector<double> runs;
-    for (int i = 0; i < 5; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        const double own = work();
-        runs.push_back(own >= 0 ? own : static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(runs.begin(), runs.end());
-    return runs[runs.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -201,16 +187,7 @@ int main(int argc, char *argv[])
     generate(archive);
 
     qint64 sink = 0;
-    const double readOnce = timeMs([&] {
-        QFile file(archive);
-        if (!file.open(QIODevice::ReadOnly))
-            std::abort();
-        QByteArray buffer(1 << 20, Qt::Uninitialized);
-        qint64 n;
-        while ((n = file.read(buffer.data(), buffer.size())) > 0)
-            sink += static_cast<unsigned char>(buffer.at(n - 1));
-        return -1.0;
-    });
+    const double readOnce = readOnceMs(archive);
 
     // The screens, over the archive the receipt editor has open.
     Screens screens(ScreenFactories().add<TfrmRicevute>().add<TfrmTrovaRicevute>().add<TfrmRiepAnnuale>());
@@ -262,7 +239,7 @@ int main(int argc, char *argv[])
 
     // From opening the annual summary to its filled list and totals.
     qsizetype summarised = 0;
-    const double summary = timeMs([&] {
+    const double summary = medianMs([&] {
         QElapsedTimer timer;
         timer.start();
         QDialog *dialog = screens.createDialog(QStringLiteral("TfrmRiepAnnuale"), editor);
@@ -278,11 +255,11 @@ int main(int argc, char *argv[])
     ReceiptLists::SearchCriteria criteria;
     criteria.set(ReceiptLayout::Cliente, QStringLiteral("ross"));
     criteria.set(ReceiptLayout::Data, QStringLiteral("/03/2024"));
-    const double searchCore = timeMs([&] { ReceiptLists::search(archive, criteria); return -1.0; });
+    const double searchCore = medianMs([&] { ReceiptLists::search(archive, criteria); return -1.0; });
     PeriodSummary::Request annual;
     annual.period = PeriodSummary::Period::Year;
     annual.year = QStringLiteral("2024");
-    const double summaryCore = timeMs([&] { PeriodSummary::build(archive, annual); return -1.0; });
+    const double summaryCore = medianMs([&] { PeriodSummary::build(archive, annual); return -1.0; });
 
     std::printf("search, 2 criteria, %d receipts: %.0f ms (target < %.0f ms; reading the file once: %.0f ms; "
                 "%lld found; without the screen %.0f ms)\n",
