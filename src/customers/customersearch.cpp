@@ -63,8 +63,9 @@ bool isFlagged(const char *record)
 
 void listFlagged(RecordListing &listing, const QString &path, bool createIfMissing)
 {
-    listRecords(listing, path, flaggedLine(),
-                [](const char *record) { return isFlagged(record) ? Take::Keep : Take::Skip; }, createIfMissing);
+    // The flag is read from the card alone, so a large register is read in
+    // two halves at once, as a search is.
+    listMatching(listing, path, flaggedLine(), isFlagged, createIfMissing);
 }
 
 RecordListing flagged(const QString &path, bool createIfMissing)
