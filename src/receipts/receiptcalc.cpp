@@ -51,6 +51,17 @@ Totals calculate(const Inputs &inputs)
     return totals;
 }
 
+std::optional<Total> overflowingTotal(const Totals &totals, int capacity)
+{
+    const QString *texts[] = {&totals.lines, &totals.tax, &totals.due};
+    for (int i = 0; i < 3; ++i) {
+        const QString &text = *texts[i];
+        if (text.size() > capacity || !Amounts::parse(text))
+            return Total(i);
+    }
+    return std::nullopt;
+}
+
 std::optional<Unreadable> unreadableInput(const Inputs &inputs)
 {
     const QStringList texts = inputs.lines + QStringList{inputs.advances, inputs.taxPerDay, inputs.days};

@@ -32,6 +32,15 @@ struct Totals
 // asks unreadableInput() first and calculates nothing in that case.
 Totals calculate(const Inputs &inputs);
 
+// The three totals, in the order they are shown.
+enum class Total { Lines, Tax, Due };
+
+// The first total that a receipt field of 'capacity' characters cannot hold
+// as computed: longer than the field, or written in a form that does not
+// read back as the same amount (a power of ten). Storing such a total would
+// keep a different figure; nothing when every total fits.
+std::optional<Total> overflowingTotal(const Totals &totals, int capacity);
+
 // The inputs of the calculation, each with the totals its typing empties
 // until the next calculation.
 enum class Input { Line, Advances, TaxPerDay, Days };

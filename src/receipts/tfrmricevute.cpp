@@ -201,6 +201,19 @@ bool TfrmRicevute::calculate()
         return false;
     }
     const ReceiptCalc::Totals totals = ReceiptCalc::calculate(inputs);
+    // A total the receipt cannot hold is never cut to fit: the amounts are
+    // sent back to the user and the totals stay as they were.
+    const int capacity = layout().field(Totale).capacity;
+    if (const std::optional<ReceiptCalc::Total> total = ReceiptCalc::overflowingTotal(totals, capacity)) {
+        static const int fields[] = {TotCorrispettivi, TotTassa, Totale};
+        const int field = fields[int(*total)];
+        refuse(field == TotTassa ? int(Tassa) : int(Prezzo01),
+               QStringLiteral("Attenzione: il totale calcolato per il campo %1 supera le %2 cifre che la ricevuta può "
+                              "contenere.\n\r\n\rControllare gli importi indicati: i totali non sono stati calcolati.")
+                   .arg(fieldTitle(field))
+                   .arg(capacity));
+        return false;
+    }
     if (totals.advances != inputs.advances)
         map().setText(Acconti, totals.advances);
     map().setText(TotCorrispettivi, totals.lines);

@@ -118,6 +118,38 @@ private slots:
         }
     }
 
+    // A total the receipt's fields cannot hold as computed is named, so that
+    // it is never stored cut to the field's ten characters.
+    void overflowingTotal_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("advances");
+        QTest::addColumn<QString>("tax");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<int>("total"); // -1: every total fits
+
+        const int none = -1;
+        QTest::newRow("ten characters fit") << lines({{1, "9999999,99"}}) << "0,00" << "" << "" << none;
+        QTest::newRow("lines over ten characters")
+            << lines({{1, "9999999,99"}, {2, "0,01"}}) << "0,00" << "" << "" << int(ReceiptCalc::Total::Lines);
+        QTest::newRow("tax over ten characters")
+            << lines({}) << "0,00" << "99999999" << "999" << int(ReceiptCalc::Total::Tax);
+        QTest::newRow("only the amount due, negative")
+            << lines({{1, "1,00"}}) << "9999999,00" << "" << "" << int(ReceiptCalc::Total::Due);
+        QTest::newRow("largest inputs") << QStringList(30, "9999999999") << "0,00" << "9999999999" << "999"
+                                        << int(ReceiptCalc::Total::Lines);
+    }
+    void overflowingTotal()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, advances);
+        QFETCH(QString, tax);
+        QFETCH(QString, days);
+        QFETCH(int, total);
+        const auto overflowing = ReceiptCalc::overflowingTotal(ReceiptCalc::calculate({lines, advances, tax, days}), 10);
+        QCOMPARE(overflowing ? int(*overflowing) : -1, total);
+    }
+
     void blanking_data()
     {
         QTest::addColumn<int>("input");

@@ -323,6 +323,49 @@ private slots:
         QCOMPARE(QStringList({f.text("txtTotCorrispettivi"), f.text("txtTotTassa"), f.text("txtTotale")}), totalsBefore);
     }
 
+    // A total longer than the receipt's ten-character field is never cut to
+    // fit: CALCOLA and Salva warn, the totals stay and nothing is written.
+    void totalTooLongIsNeitherCalculatedNorSaved_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("CALCOLA, lines") << "cmdCalcola" << "txtPrezzo02" << "9999999,99" << "Tot. corrispettivi"
+                                        << "txtPrezzo01";
+        QTest::newRow("Salva, lines") << "cmdSalva" << "txtPrezzo02" << "9999999,99" << "Tot. corrispettivi"
+                                      << "txtPrezzo01";
+        QTest::newRow("Salva, tax") << "cmdSalva" << "txtTassa" << "99999999" << "Tot. tassa" << "txtTassa";
+    }
+    void totalTooLongIsNeitherCalculatedNorSaved()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QFETCH(QString, focus);
+
+        fillMinimal();
+        f.set(QStringLiteral("txtPrezzo01"), QStringLiteral("1,00"));
+        f.set(QStringLiteral("txtGiorni"), QStringLiteral("999"));
+        f.click(QStringLiteral("cmdCalcola"));
+        const QStringList totalsBefore = {f.text("txtTotCorrispettivi"), f.text("txtTotTassa"), f.text("txtTotale")};
+        f.set(field, text);
+        f.modal->clear();
+
+        f.click(command);
+        QCOMPARE(f.modal->messages(),
+                 QStringList{QStringLiteral("Attenzione: il totale calcolato per il campo %1 supera le 10 cifre che la "
+                                            "ricevuta può contenere.\n\r\n\rControllare gli importi indicati: i totali "
+                                            "non sono stati calcolati.")
+                                 .arg(title)});
+        QCOMPARE(f.modal->last().kind, QStringLiteral("warning"));
+        QCOMPARE(f.editor->focusWidget(), f.edit(focus));
+        QVERIFY(!QFile::exists(f.archive()) || QFileInfo(f.archive()).size() == 0);
+        QCOMPARE(QStringList({f.text("txtTotCorrispettivi"), f.text("txtTotTassa"), f.text("txtTotale")}), totalsBefore);
+    }
+
     // An amount typed in the field that still has the focus is stored as
     // typed, the dot as a comma, and counted in the totals.
     void amountInTheFocusedFieldIsStoredAsTyped_data()
