@@ -2,6 +2,9 @@
 // the date check accepts exactly day/month[/year] with one or two digits for
 // day and month and a date that exists, and the date it finds is the one
 // written (two-digit years within the hundred years from fifty years back).
+// A date as stored in a record, read byte by byte by the archive readers,
+// gives the same day, month and year as the check reading the same
+// characters, and no date when a byte is not plain ASCII.
 
 #include "fuzzsupport.h"
 
@@ -10,6 +13,8 @@
 #include "text/texthelpers.h"
 
 #include <QRegularExpression>
+
+#include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -36,6 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (year >= 1 && date.isValid())
             expected = date;
     }
+
+    const QByteArrayView stored(reinterpret_cast<const char *>(data) + 2, qsizetype(size) - 2);
+    const std::optional<Dates::DayMonthYear> storedDate = Dates::parseStored(stored, currentYear);
+    const bool ascii = std::all_of(stored.begin(), stored.end(), [](char c) { return uchar(c) < 0x80; });
+    const std::optional<QDate> storedExpected =
+        ascii ? Dates::parse(QString::fromLatin1(stored.data(), stored.size()), currentYear) : std::nullopt;
+    FUZZ_REQUIRE(storedDate.has_value() == storedExpected.has_value(), QString::fromLatin1(stored.data(), stored.size()));
+    if (storedDate)
+        FUZZ_REQUIRE(QDate(storedDate->year, storedDate->month, storedDate->day) == *storedExpected,
+                     QString::fromLatin1(stored.data(), stored.size()));
 
     const std::optional<QDate> found = Dates::parse(text);
     FUZZ_REQUIRE(found == expected, t);
