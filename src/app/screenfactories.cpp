@@ -12,6 +12,8 @@
 #include "customers/tfrmtrovasegnalati.h"
 #include "pricelist/tfrmgiacenza.h"
 #include "pricelist/tfrmexpservizi.h"
+#include "pricelist/tfrmservizi.h"
+#include "pricelist/tfrmsottoscorta.h"
 #include "pricelist/tfrmstampaservizi.h"
 #include "pricelist/tfrmtrovaservizi.h"
 #include "receipts/tfrmlogo.h"
@@ -67,7 +69,9 @@ ScreenFactories programScreens()
         .add<TfrmTrovaSegnalati>()
         .add<TfrmCartella>()
         .add<TfrmAllegaCartella>()
+        .add<TfrmServizi>()
         .add<TfrmGiacenza>()
+        .add<TfrmSottoscorta>()
         .add<TfrmTrovaServizi>()
         .add<TfrmStampaServizi>()
         .add<TfrmExpServizi>();

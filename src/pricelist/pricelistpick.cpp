@@ -1,5 +1,6 @@
 #include "pricelist/pricelistpick.h"
 
+#include "editor/recordeditor.h"
 #include "receipts/receiptcalc.h"
 #include "storage/pricelistlayout.h"
 #include "storage/receiptlayout.h"
@@ -66,6 +67,12 @@ bool intoReceiptLine(QWidget *receiptEditor, int line, const Record &card)
         empty(receiptEditor, layout.field(ReceiptLayout::TotTassa).control);
     if (blanked.due)
         empty(receiptEditor, layout.field(ReceiptLayout::Totale).control);
+    // The line changed on the user's behalf: leaving the receipt unsaved
+    // asks first, as after typing the line.
+    if (auto *editor = qobject_cast<RecordEditor *>(receiptEditor)) {
+        editor->markEdited(ReceiptLayout::Desc01 + line - 1);
+        editor->markEdited(ReceiptLayout::Prezzo01 + line - 1);
+    }
     return true;
 }
 

@@ -27,8 +27,9 @@ Destination of(const QString &token);
 
 // Copies the card's description and price, trimmed as read, into line 'line'
 // of the screen given (the receipt editor or the customer card with its
-// account), and empties the totals that the line's amount feeds. False when
-// the screen lacks the line's fields.
+// account), and empties the totals that the line's amount feeds; on the
+// receipt editor the line counts as the user's edit. False when the screen
+// lacks the line's fields.
 bool intoReceiptLine(QWidget *receiptEditor, int line, const Record &card);
 bool intoAccountLine(QWidget *customerCard, int line, const Record &card);
 

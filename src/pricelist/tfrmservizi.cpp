@@ -238,7 +238,15 @@ void TfrmServizi::connectCommands()
     on("cmdDuplica", [this] { duplicate(); });
     on("cmdSalva", [this] { save(); });
     on("cmdTrova", [this] { openDialog("TfrmTrovaServizi", QStringLiteral("servizi")); });
-    on("cmdFile", [this] { openDialog("TfrmFile", QStringLiteral("servizi")); });
+    on("cmdFile", [this] {
+        openDialog("TfrmAllegaCartella", QStringLiteral("servizi"));
+        // The attachment screen writes into the hidden labels on the user's
+        // behalf: changed attachments are asked about before they are dropped.
+        for (int i = 0; i < AttachmentCount; ++i) {
+            markEdited(File01 + i);
+            markEdited(Desc01 + i);
+        }
+    });
     on("cmdStampa", [this] { openDialog("TfrmStampaServizi"); });
     on("cmdPrimo", [this] { first(); });
     on("cmdIndietro", [this] { previous(); });

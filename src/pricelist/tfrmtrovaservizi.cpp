@@ -4,6 +4,7 @@
 #include "base/screens.h"
 #include "pricelist/pricelistlists.h"
 #include "pricelist/pricelistpick.h"
+#include "pricelist/tfrmservizi.h"
 #include "storage/pricelistlayout.h"
 
 TfrmTrovaServizi::TfrmTrovaServizi(QWidget *parent)
@@ -29,7 +30,6 @@ QWidget *TfrmTrovaServizi::screenNamed(const QString &name) const
 
 void TfrmTrovaServizi::recordChosen(const Record &card, qint64 position)
 {
-    Q_UNUSED(position)
     const PriceListPick::Destination destination = PriceListPick::of(callerToken());
     switch (destination.target) {
     case PriceListPick::Target::ReceiptLine:
@@ -39,6 +39,11 @@ void TfrmTrovaServizi::recordChosen(const Record &card, qint64 position)
         PriceListPick::intoAccountLine(screenNamed(QStringLiteral("TfrmClienti")), destination.line, card);
         break;
     case PriceListPick::Target::PriceListEditor:
+        // The whole card, at its position, as the editor's browse commands
+        // show it; edits not saved yet are asked about first.
+        if (auto *editor = qobject_cast<TfrmServizi *>(screenNamed(QStringLiteral("TfrmServizi"))))
+            editor->showFound(card, position);
+        break;
     case PriceListPick::Target::None:
         break;
     }

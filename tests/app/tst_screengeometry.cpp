@@ -46,6 +46,7 @@ const QHash<QString, QStringList> &laterPanels()
         {QStringLiteral("TfrmRiepMensile"), {QStringLiteral("btnVisualizza")}},
         {QStringLiteral("TfrmRiepTrimestrale"), {QStringLiteral("btnVisualizza")}},
         {QStringLiteral("TfrmTrovaRicevute"), {QStringLiteral("btnCerca")}},
+        {QStringLiteral("TfrmTrovaServizi"), {QStringLiteral("btnCerca")}},
         {QStringLiteral("TfrmStatistiche"), {QStringLiteral("btnApri")}},
     };
     return panels;

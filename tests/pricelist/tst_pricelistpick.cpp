@@ -1,6 +1,7 @@
 #include "../receipts/editorfixture.h"
 #include "pricelistfixture.h"
 
+#include "editor/editormessages.h"
 #include "support/listdriver.h"
 
 #include <QDialog>
@@ -77,6 +78,26 @@ private slots:
         QVERIFY(f.text(QStringLiteral("txtTotTassa")) == QStringLiteral("6,00"));
     }
 
+    // The picked line is the user's edit: leaving the receipt asks before
+    // dropping it, and No keeps the receipt on screen.
+    void pickedLineIsAnUnsavedEdit()
+    {
+        QVERIFY(!f.editor->hasUnsavedEdits());
+        f.modal->onDialog([](QDialog *search) {
+            clickButton(search, QStringLiteral("btnCerca"));
+            doubleClickLine(search, 1);
+        });
+        f.click(QStringLiteral("impMag03"));
+        QCOMPARE(f.text(QStringLiteral("txtDesc03")), QStringLiteral("Pranzo"));
+        QVERIFY(f.editor->hasUnsavedEdits());
+
+        f.modal->clear();
+        f.editor->close();
+        QCOMPARE(f.modal->ofKind(QStringLiteral("confirm")).size(), 1);
+        QCOMPARE(f.modal->last().text, EditorMessages::unsavedEdits());
+        QVERIFY(f.editor->isVisible());
+    }
+
     void pickFillsAccountLineThirtyOnly()
     {
         QWidget *card = f.screens->work(QStringLiteral("TfrmClienti"));
@@ -115,6 +136,7 @@ private slots:
         });
         f.click(QStringLiteral("impMag17"));
         QCOMPARE(editorTexts(), before);
+        QVERIFY(!f.editor->hasUnsavedEdits());
     }
 };
 

@@ -35,16 +35,24 @@ private:
     std::unique_ptr<Screens> m_screens;
     RecordingModal *m_modal = nullptr;
     TfrmServizi *m_card = nullptr;
+    QString m_firstInfo;
 
     void startRun()
     {
         m_screens.reset();
         m_screens = std::make_unique<Screens>(programScreens());
         m_screens->showWork(QStringLiteral("TfrmAvvio"));
-        QWidget *launcher = m_screens->work(QStringLiteral("TfrmAvvio"));
-        QTest::mouseClick(launcher->findChild<QWidget *>(QStringLiteral("btnServizi")), Qt::LeftButton);
+        // As the launcher's price-list tile opens it (the screen-flow test
+        // clicks the tile).
+        m_screens->showWork(QStringLiteral("TfrmServizi"), m_screens->work(QStringLiteral("TfrmAvvio")));
         m_card = m_screens->work<TfrmServizi>();
+        // The status line as the card comes up; the mouse over the card's
+        // ground empties it at once.
+        m_firstInfo = text("panInfo");
+        QApplication::setActiveWindow(m_card);
+        QVERIFY(QTest::qWaitForWindowActive(m_card));
     }
+    QString focused() const { return m_card->focusWidget() ? m_card->focusWidget()->objectName() : QString(); }
     QString file() const { return m_folder->file(fileName()); }
     QLineEdit *edit(const char *name) const { return m_card->findChild<QLineEdit *>(QString::fromLatin1(name)); }
     QString text(const char *name) const
@@ -120,6 +128,11 @@ private slots:
     void computeValue();
     void stockDialog();
     void underStockLoadsLastOfEqualLines();
+    void commandOpensItsScreen_data();
+    void commandOpensItsScreen();
+    void searchLoadsLastOfEqualCards();
+    void unsavedEditsAsked();
+    void attachmentsStoredWithTheCard();
     void guide();
 };
 
@@ -161,9 +174,9 @@ void TestServizi::newCard()
     QTEST(m_card->findChild<QLabel *>(QStringLiteral("tit") + control.mid(3))->text(), "caption");
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Return);
-    QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    QCOMPARE(focused(), next);
     QCOMPARE(text("lblPosizione"), QString());
-    QCOMPARE(text("panInfo"), QStringLiteral("Pronto per salvare una nuova scheda..."));
+    QCOMPARE(m_firstInfo, QStringLiteral("Pronto per salvare una nuova scheda..."));
 }
 
 void TestServizi::hints()
@@ -213,7 +226,7 @@ void TestServizi::saveNewCardAndRestart()
     const QByteArray bytes = readFileBytes(file());
     QCOMPARE(bytes.size(), 3366);
     QCOMPARE(storedField(bytes, 1, 0), QByteArray("aranciata in lattina"));
-    QCOMPARE(storedField(bytes, 1, 56), QByteArray("2,5"));
+    QCOMPARE(storedField(bytes, 1, 56), QByteArray("2,50")); // the dot typed as a comma, normalised on leaving
     QCOMPARE(storedField(bytes, 1, 871), QByteArray("in frigo"));
     QCOMPARE(storedField(bytes, 1, 1294), QByteArray("3"));
     QCOMPARE(storedField(bytes, 1, 1310), QByteArray("0"));
@@ -261,7 +274,7 @@ void TestServizi::saveRefuses()
     click("cmdSalva");
     QCOMPARE(m_modal->ofKind(QStringLiteral("warning")).size(), 1);
     QVERIFY2(m_modal->last().text.startsWith(warning), qPrintable(m_modal->last().text));
-    QCOMPARE(QApplication::focusWidget()->objectName(), control);
+    QCOMPARE(focused(), control);
     QCOMPARE(m_card->findChild<QLineEdit *>(control)->text(), typed);
     QVERIFY(!QFile::exists(file()) || QFileInfo(file()).size() == 0);
 }
@@ -302,7 +315,7 @@ void TestServizi::duplicate()
     QCOMPARE(text("lblFile01"), QString());
     QCOMPARE(text("lblDesc01"), QString());
     QCOMPARE(text("txtDescrizione"), QStringLiteral("Camera doppia"));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtDescrizione"));
+    QCOMPARE(focused(), QStringLiteral("txtDescrizione"));
 
     set("txtPrezzo", QStringLiteral("80,00"));
     click("cmdSalva");
@@ -326,7 +339,7 @@ void TestServizi::computeValue()
     set("txtValore", QStringLiteral("5,00"));
     click("btnValore");
     QVERIFY(m_modal->last().text.startsWith(QStringLiteral("Attenzione: l'importo indicato nel campo Costo non è valido.")));
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtCosto"));
+    QCOMPARE(focused(), QStringLiteral("txtCosto"));
     QCOMPARE(text("txtCosto"), QStringLiteral("2,,50"));
     QCOMPARE(text("txtGiacenza"), QStringLiteral("3"));
     QCOMPARE(text("txtValore"), QStringLiteral("5,00"));
@@ -367,7 +380,7 @@ void TestServizi::underStockLoadsLastOfEqualLines()
         const QStringList lines = listLines(dialog);
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines.at(0), lines.at(1));
-        QVERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("txtTrova"))->hasFocus());
+        QCOMPARE(dialog->focusWidget(), dialog->findChild<QLineEdit *>(QStringLiteral("txtTrova")));
         doubleClickLine(dialog, 0);
         QVERIFY(!dialog->isVisible());
     });
@@ -375,6 +388,121 @@ void TestServizi::underStockLoadsLastOfEqualLines()
     QCOMPARE(m_modal->ofKind(QStringLiteral("dialog")).size(), 1);
     QCOMPARE(text("lblPosizione"), QStringLiteral("3"));
     QCOMPARE(text("txtMarca"), QStringLiteral("Fonte"));
+}
+
+void TestServizi::commandOpensItsScreen_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("token");
+
+    QTest::newRow("search") << "cmdTrova" << "TfrmTrovaServizi" << " Trova prodotto o servizio in tariffario"
+                            << "servizi";
+    QTest::newRow("attachments") << "cmdFile" << "TfrmAllegaCartella" << " Allega file" << "servizi";
+    QTest::newRow("card print") << "cmdStampa" << "TfrmStampaServizi" << " Stampa scheda corrente" << "";
+    QTest::newRow("export") << "cmdEsporta" << "TfrmExpServizi"
+                            << " Esporta tariffario prodotti e servizi in Microsoft Excel" << "";
+    QTest::newRow("under-stock list") << "cmdSottoscorta" << "TfrmSottoscorta" << " Materiali in esaurimento" << "";
+    QTest::newRow("stock add") << "btnAggiungi" << "TfrmGiacenza" << " Aggiornamento giacenza" << "";
+    QTest::newRow("stock subtract") << "btnSottrai" << "TfrmGiacenza" << " Aggiornamento giacenza" << "";
+}
+
+void TestServizi::commandOpensItsScreen()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, screen);
+    QFETCH(QString, caption);
+    QFETCH(QString, token);
+    QString opened, title, memory;
+    m_modal->onDialog([&](QDialog *dialog) {
+        opened = dialog->objectName();
+        title = dialog->windowTitle();
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblMemory")))
+            memory = label->text();
+    });
+    click(qPrintable(command));
+    QCOMPARE(opened, screen);
+    QCOMPARE(title, caption);
+    QCOMPARE(memory, token);
+    QCOMPARE(m_modal->ofKind(QStringLiteral("dialog")).size(), 1);
+    QVERIFY(m_modal->messages().isEmpty());
+}
+
+// The search opened by Trova shows the picked card at its position: of two
+// cards with the same line, the later one.
+void TestServizi::searchLoadsLastOfEqualCards()
+{
+    const QByteArray twin = card("Aranciata", "5", "0");
+    Record later(layout(), twin);
+    later.setText(Fornitore, QStringLiteral("Bibite Sud"));
+    writeFileBytes(file(), twin + card("Acqua", "5", "0") + later.bytes() + card("Birra", "5", "0"));
+
+    m_modal->onDialog([](QDialog *search) {
+        search->findChild<QLineEdit *>(QStringLiteral("txtDescrizione"))->setText(QStringLiteral("ARANC"));
+        clickButton(search, QStringLiteral("btnCerca"));
+        QCOMPARE(listLines(search).size(), 2);
+        doubleClickLine(search, 0);
+        QVERIFY(!search->isVisible());
+    });
+    click("cmdTrova");
+    QCOMPARE(text("lblPosizione"), QStringLiteral("3"));
+    QCOMPARE(text("txtFornitore"), QStringLiteral("Bibite Sud"));
+    QCOMPARE(text("txtGiacenza"), QStringLiteral("5"));
+    QVERIFY(!m_card->hasUnsavedEdits());
+    QVERIFY(m_modal->messages().isEmpty());
+}
+
+// Typed edits are asked about before a found card, a browse, New or closing
+// drops them; No keeps the card as it is.
+void TestServizi::unsavedEditsAsked()
+{
+    writeFileBytes(file(), card("Acqua", "1", "0") + card("Birra", "2", "0"));
+    click("cmdPrimo");
+    type(edit("txtNote"), QStringLiteral("fresca"));
+    QVERIFY(m_card->hasUnsavedEdits());
+
+    m_modal->onDialog([](QDialog *search) {
+        clickButton(search, QStringLiteral("btnCerca"));
+        doubleClickLine(search, 1);
+    });
+    click("cmdTrova");
+    QCOMPARE(m_modal->ofKind(QStringLiteral("confirm")).size(), 1);
+    QCOMPARE(text("lblPosizione"), QStringLiteral("1"));
+    QCOMPARE(text("txtNote"), QStringLiteral("fresca"));
+
+    click("cmdAvanti");
+    click("cmdNuovo");
+    m_card->close();
+    QCOMPARE(m_modal->ofKind(QStringLiteral("confirm")).size(), 4);
+    QVERIFY(m_card->isVisible());
+    QCOMPARE(text("txtNote"), QStringLiteral("fresca"));
+
+    m_modal->answerConfirm(true);
+    click("cmdAvanti");
+    QCOMPARE(text("lblPosizione"), QStringLiteral("2"));
+    QVERIFY(!m_card->hasUnsavedEdits());
+}
+
+// The attachment screen fills the card's hidden labels; they count as an
+// edit and are stored by Save.
+void TestServizi::attachmentsStoredWithTheCard()
+{
+    writeFileBytes(file(), card("Camera", "0", "0"));
+    click("cmdPrimo");
+    m_modal->onDialog([](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtFile02"))->setText(QStringLiteral("/home/ostelio/listino.pdf"));
+        dialog->findChild<QLineEdit *>(QStringLiteral("txtDesc02"))->setText(QStringLiteral("Listino 2024"));
+        clickButton(dialog, QStringLiteral("btnApplica"));
+    });
+    click("cmdFile");
+    QCOMPARE(text("lblFile02"), QStringLiteral("/home/ostelio/listino.pdf"));
+    QVERIFY(m_card->hasUnsavedEdits());
+    click("cmdSalva");
+    const QByteArray bytes = readFileBytes(file());
+    QCOMPARE(bytes.size(), 3366);
+    QCOMPARE(storedField(bytes, 1, 2111), QByteArray("/home/ostelio/listino.pdf"));
+    QCOMPARE(storedField(bytes, 1, 2864), QByteArray("Listino 2024"));
 }
 
 void TestServizi::guide()
