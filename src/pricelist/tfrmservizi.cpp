@@ -94,27 +94,42 @@ QWidget *commandBar(QWidget *screen)
     return bar;
 }
 
-// One caption and field on a row of a grid; returns the field.
-QLineEdit *addField(QGridLayout *grid, QWidget *panel, int row, const char *control, const char *caption,
-                    Qt::Alignment align = Qt::AlignLeft)
+// A field's caption ("tit" and the field's name) in the first column of a
+// row; returns the field's name.
+QString addCaption(QGridLayout *grid, QWidget *panel, int row, const char *control, const char *caption)
 {
     const QString name = QString::fromLatin1(control);
     grid->addWidget(Controls::caption(panel, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(caption), kCaption),
                     row, 0);
+    return name;
+}
+
+// One caption and field on a row of a grid; returns the field.
+QLineEdit *addField(QGridLayout *grid, QWidget *panel, int row, const char *control, const char *caption,
+                    Qt::Alignment align = Qt::AlignLeft)
+{
+    const QString name = addCaption(grid, panel, row, control, caption);
     QLineEdit *field = Controls::fieldEdit(panel, layout(), name, align);
     grid->addWidget(Controls::framed(field, panel), row, 1);
     return field;
 }
 
-QWidget *servicePanel(QWidget *screen)
+// A pale panel of captions and fields under its heading.
+QGridLayout *headedPanel(QWidget *screen, const QString &name, const QString &headingName, const QString &heading)
 {
-    QFrame *pan = Controls::panel(screen, QStringLiteral("panServizio"));
+    QFrame *pan = Controls::panel(screen, name);
     auto *grid = new QGridLayout(pan);
     grid->setContentsMargins(10, 8, 10, 8);
     grid->setVerticalSpacing(4);
-    grid->addWidget(Controls::styledCaption(pan, QStringLiteral("intServizio"), QStringLiteral("PRODOTTO O SERVIZIO"), 0,
-                                          true, Theme::title),
-                    0, 0, 1, 2);
+    grid->addWidget(Controls::styledCaption(pan, headingName, heading, 0, true, Theme::title), 0, 0, 1, 2);
+    return grid;
+}
+
+QWidget *servicePanel(QWidget *screen)
+{
+    QGridLayout *grid = headedPanel(screen, QStringLiteral("panServizio"), QStringLiteral("intServizio"),
+                                    QStringLiteral("PRODOTTO O SERVIZIO"));
+    QWidget *pan = grid->parentWidget();
     addField(grid, pan, 1, "txtDescrizione", "Descrizione prodotto o servizio:");
     QLineEdit *price = addField(grid, pan, 2, "txtPrezzo", "Importo:", Qt::AlignRight);
     price->parentWidget()->setMaximumWidth(150);
@@ -130,22 +145,16 @@ QWidget *servicePanel(QWidget *screen)
 
 QWidget *storePanel(QWidget *screen)
 {
-    QFrame *pan = Controls::panel(screen, QStringLiteral("panMagazzino"));
-    auto *grid = new QGridLayout(pan);
-    grid->setContentsMargins(10, 8, 10, 8);
-    grid->setVerticalSpacing(4);
-    grid->addWidget(Controls::styledCaption(pan, QStringLiteral("intMagazzino"),
-                                          QStringLiteral("INFORMAZIONI SU PRODOTTO IN MAGAZZINO"), 0, true, Theme::title),
-                    0, 0, 1, 2);
+    QGridLayout *grid = headedPanel(screen, QStringLiteral("panMagazzino"), QStringLiteral("intMagazzino"),
+                                    QStringLiteral("INFORMAZIONI SU PRODOTTO IN MAGAZZINO"));
+    QWidget *pan = grid->parentWidget();
     addField(grid, pan, 1, "txtMarca", "Marca e modello:");
     addField(grid, pan, 2, "txtCollocazione", "Collocazione in magazzino:");
 
     // The stock with its "+" and "-", the threshold with its unit, the cost,
     // and the value with its command: short fields with something beside.
     auto numberRow = [&](int row, const char *control, const char *caption) {
-        const QString name = QString::fromLatin1(control);
-        grid->addWidget(Controls::caption(pan, QStringLiteral("tit") + name.mid(3), QString::fromUtf8(caption), kCaption),
-                        row, 0);
+        const QString name = addCaption(grid, pan, row, control, caption);
         auto *line = new QHBoxLayout;
         line->setSpacing(6);
         QWidget *box = Controls::framed(Controls::fieldEdit(pan, layout(), name, Qt::AlignRight), pan);
