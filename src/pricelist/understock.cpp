@@ -7,6 +7,7 @@
 #include "text/amounts.h"
 #include "text/texthelpers.h"
 
+#include <atomic>
 #include <optional>
 
 namespace UnderStock {
@@ -18,6 +19,71 @@ std::optional<double> number(const QString &text)
     if (Text::trim(text).isEmpty())
         return 0.0;
     return Amounts::parse(text);
+}
+
+// A stock or threshold as stored, when it is a plain whole number (an
+// optional minus and digits, or nothing, which reads 0): read straight from
+// the bytes. Nothing for any other text, which the general reading decides.
+std::optional<qint64> plainWhole(QByteArrayView stored)
+{
+    const QByteArrayView text = Text::trimBytes(stored);
+    const bool negative = text.startsWith('-');
+    const QByteArrayView digits = negative ? text.sliced(1) : text;
+    if (digits.size() > 18 || (negative && digits.isEmpty()))
+        return std::nullopt;
+    qint64 value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return negative ? -value : value;
+}
+
+QByteArrayView storedText(const char *record, int field)
+{
+    const Field &f = PriceListLayout::layout().field(field);
+    return FieldCodec::trimmedRawText(record + f.offset, f.capacity);
+}
+
+QString text(const char *record, int field)
+{
+    const Field &f = PriceListLayout::layout().field(field);
+    return FieldCodec::read(record + f.offset, f.capacity);
+}
+
+Verdict verdictOf(const char *record)
+{
+    using namespace PriceListLayout;
+    const std::optional<qint64> stock = plainWhole(storedText(record, Giacenza));
+    const std::optional<qint64> threshold = plainWhole(storedText(record, Sottoscorta));
+    if (stock && threshold)
+        return *stock <= *threshold ? Verdict::Listed : Verdict::NotListed;
+    return of(text(record, Giacenza), text(record, Sottoscorta));
+}
+
+// The cards in file order, naming those whose figures cannot be read.
+void listNamingUnreadable(Listing &listing, const QString &path, bool createIfMissing)
+{
+    using namespace PriceListLayout;
+    qint64 position = 0;
+    listRecords(listing, path, PriceListLists::lineFormat(), [&](const char *record) {
+        ++position;
+        switch (verdictOf(record)) {
+        case Verdict::Listed:
+            return Take::Keep;
+        case Verdict::NotListed:
+            return Take::Skip;
+        case Verdict::Unreadable:
+            break;
+        }
+        const QString stock = text(record, Giacenza);
+        const bool stockUnreadable = !number(stock);
+        listing.unreadable.append({position, text(record, Descrizione),
+                                   layout().field(stockUnreadable ? Giacenza : Sottoscorta).name,
+                                   stockUnreadable ? stock : text(record, Sottoscorta)});
+        return Take::Skip;
+    }, createIfMissing);
 }
 
 } // namespace
@@ -33,31 +99,23 @@ Verdict of(const QString &stock, const QString &threshold)
 
 void list(Listing &listing, const QString &path, bool createIfMissing)
 {
-    using namespace PriceListLayout;
-    const RecordLayout &cards = layout();
-    auto text = [&cards](const char *record, int field) {
-        const Field &f = cards.field(field);
-        return FieldCodec::read(record + f.offset, f.capacity);
-    };
-    qint64 position = 0;
-    listRecords(listing, path, PriceListLists::lineFormat(), [&](const char *record) {
-        ++position;
-        const QString stock = text(record, Giacenza);
-        const QString threshold = text(record, Sottoscorta);
-        switch (of(stock, threshold)) {
-        case Verdict::Listed:
-            return Take::Keep;
-        case Verdict::NotListed:
-            return Take::Skip;
-        case Verdict::Unreadable:
-            break;
-        }
-        const bool stockUnreadable = !number(stock);
-        listing.unreadable.append({position, text(record, Descrizione),
-                                   cards.field(stockUnreadable ? Giacenza : Sottoscorta).name,
-                                   stockUnreadable ? stock : threshold});
-        return Take::Skip;
+    // Each card is judged from its own bytes, so a large price list is read
+    // in two halves at once, as a search is. A card whose figures cannot be
+    // read is rare (a damaged or hand-made file): then the list is made
+    // again in one pass that names it.
+    std::atomic<bool> unreadable = false;
+    const qsizetype before = listing.lines.size();
+    listMatching(listing, path, PriceListLists::lineFormat(), [&unreadable](const char *record) {
+        const Verdict verdict = verdictOf(record);
+        if (verdict == Verdict::Unreadable)
+            unreadable = true;
+        return verdict == Verdict::Listed;
     }, createIfMissing);
+    if (!unreadable)
+        return;
+    listing.lines.resize(before);
+    listing.positions.resize(before);
+    listNamingUnreadable(listing, path, createIfMissing);
 }
 
 QString unreadableMessage(const QList<Unreadable> &cards)

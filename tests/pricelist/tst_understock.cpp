@@ -24,6 +24,7 @@ private slots:
     void verdict_data();
     void verdict();
     void listsInFileOrderPastUnreadableCards();
+    void largeListInFileOrder();
     void storedPriceList();
     void lastOfEqualLinesIsFound();
     void toolPrintsTheList();
@@ -110,6 +111,34 @@ void TestUnderStock::listsInFileOrderPastUnreadableCards()
     const QString warning = UnderStock::unreadableMessage(listing.unreadable);
     QVERIFY2(warning.contains(QStringLiteral("scheda n. 5 (Gazzosa): giacenza \"tre\"")), qPrintable(warning));
     QVERIFY(UnderStock::unreadableMessage({}).isEmpty());
+}
+
+// A price list large enough to be read in two halves at once: the lines
+// stay in file order, figures written with blanks, leading zeros or a comma
+// are read as numbers, and an unreadable card in the second half is named.
+void TestUnderStock::largeListInFileOrder()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(PriceListLayout::fileName());
+    QByteArray cards;
+    QList<qint64> expected;
+    const QStringList stocks = {QStringLiteral("0"), QStringLiteral(" 1 "), QStringLiteral("002"),
+                                QStringLiteral("3,0"), QStringLiteral("4"), QStringLiteral("-5"), QStringLiteral("6")};
+    for (int position = 1; position <= 6000; ++position) {
+        const int kind = position % 7;
+        const bool unreadable = position == 4500;
+        cards += priceCard(QStringLiteral("Articolo %1").arg(position), unreadable ? QStringLiteral("tre") : stocks.at(kind),
+                           QStringLiteral("3"));
+        if (!unreadable && kind != 4 && kind != 6)
+            expected.append(position);
+    }
+    writeFileBytes(path, cards);
+    const UnderStock::Listing listing = listed(path);
+    QCOMPARE(listing.positions, expected);
+    QCOMPARE(listing.lines.size(), expected.size());
+    QVERIFY(listing.lines.last().startsWith(QStringLiteral("Articolo %1 ").arg(expected.last())));
+    QCOMPARE(listing.unreadable.size(), 1);
+    QCOMPARE(listing.unreadable.at(0).position, 4500);
 }
 
 // The price list of the checked-in fixtures: a description at its full 55
