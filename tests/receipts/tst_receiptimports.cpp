@@ -142,8 +142,7 @@ private slots:
         QCOMPARE(f.text(QStringLiteral("lblPosizione")), position);
         // Nothing is written before the user saves.
         QCOMPARE(readFileBytes(f.archive()), archive);
-        if (command != u"impMag17") // a guest's data count as the user's edits
-            QVERIFY(f.editor->hasUnsavedEdits());
+        QVERIFY(f.editor->hasUnsavedEdits());
 
         f.click(QStringLiteral("cmdSalva"));
         QCOMPARE(f.modal->last().text, stored ? kUpdated : kInserted);
