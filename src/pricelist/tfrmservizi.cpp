@@ -4,6 +4,7 @@
 #include "access/tfrmguida.h"
 #include "base/commandhints.h"
 #include "base/controls.h"
+#include "base/damagewarning.h"
 #include "base/modal.h"
 #include "base/picture.h"
 #include "base/programfolder.h"
@@ -279,6 +280,15 @@ void TfrmServizi::connectCommands()
 void TfrmServizi::openDialog(const char *name, const QString &token)
 {
     Screens::instance().openDialog(QString::fromLatin1(name), this, token);
+}
+
+void TfrmServizi::prepare()
+{
+    RecordEditor::prepare();
+    // A damaged price list (a partial card at its end, a length beyond a
+    // field's capacity) is told once each time the application opens; the
+    // work goes on with the cards that can be read.
+    DamageWarning::warnIfDamaged(this, recordFilePath(), layout());
 }
 
 void TfrmServizi::clearForNew()

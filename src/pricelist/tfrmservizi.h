@@ -28,6 +28,7 @@ public:
     QString recordFilePath() const override;
 
 protected:
+    void prepare() override;
     void clearForNew() override;
     bool checkBeforeSave() override;
     MessageKind failureKind(Action action) const override;

@@ -133,6 +133,7 @@ private slots:
     void searchLoadsLastOfEqualCards();
     void unsavedEditsAsked();
     void attachmentsStoredWithTheCard();
+    void damagedPriceListWarnedOnOpening();
     void guide();
 };
 
@@ -503,6 +504,31 @@ void TestServizi::attachmentsStoredWithTheCard()
     QCOMPARE(bytes.size(), 3366);
     QCOMPARE(storedField(bytes, 1, 2111), QByteArray("/home/ostelio/listino.pdf"));
     QCOMPARE(storedField(bytes, 1, 2864), QByteArray("Listino 2024"));
+}
+
+// A price list ending in a partial card is told about when the application
+// opens; the whole cards are browsed, and the next card saved takes the
+// partial one's place, so the file is whole again.
+void TestServizi::damagedPriceListWarnedOnOpening()
+{
+    writeFileBytes(file(), card("Acqua", "1", "0") + QByteArray(100, 'x'));
+    startRun();
+    QCOMPARE(m_modal->ofKind(QStringLiteral("warning")).size(), 1);
+    QVERIFY2(m_modal->last().text.contains(QStringLiteral("scheda incompleta (100 byte dopo la scheda 1)")),
+             qPrintable(m_modal->last().text));
+    click("cmdUltimo");
+    QCOMPARE(text("lblPosizione"), QStringLiteral("1"));
+    click("cmdNuovo");
+    set("txtDescrizione", QStringLiteral("Birra"));
+    click("cmdSalva");
+    QCOMPARE(text("lblPosizione"), QStringLiteral("2"));
+    const QByteArray bytes = readFileBytes(file());
+    QCOMPARE(bytes.size(), 2 * 3366);
+    QCOMPARE(storedField(bytes, 2, 0), QByteArray("Birra"));
+
+    m_modal->clear();
+    startRun();
+    QVERIFY(m_modal->messages().isEmpty());
 }
 
 void TestServizi::guide()
