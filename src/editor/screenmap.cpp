@@ -1,6 +1,7 @@
 #include "editor/screenmap.h"
 
 #include "text/fieldbehaviour.h"
+#include "text/texthelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,9 +9,6 @@
 #include <QLineEdit>
 
 namespace {
-
-const QString kYes = QStringLiteral("Sì");
-const QString kNo = QStringLiteral("No");
 
 bool holdsText(const QWidget *control)
 {
@@ -137,7 +135,7 @@ QString ScreenMap::controlText(const QWidget *control)
     if (auto *combo = qobject_cast<const QComboBox *>(control))
         return combo->currentText();
     if (auto *check = qobject_cast<const QCheckBox *>(control))
-        return check->isChecked() ? kYes : kNo;
+        return Text::yesNo(check->isChecked());
     if (auto *label = qobject_cast<const QLabel *>(control))
         return label->text();
     return QString();
@@ -150,10 +148,9 @@ void ScreenMap::setControlText(QWidget *control, const QString &text)
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         combo->setEditText(text);
     } else if (auto *check = qobject_cast<QCheckBox *>(control)) {
-        if (text == kYes)
-            check->setChecked(true);
-        else if (text == kNo)
-            check->setChecked(false);
+        // Any other text leaves the box as it is.
+        if (const std::optional<bool> yes = Text::readYesNo(text))
+            check->setChecked(*yes);
     } else if (auto *label = qobject_cast<QLabel *>(control)) {
         label->setText(text);
     }

@@ -1,8 +1,10 @@
 #include "output/exportgridscreen.h"
 
 #include "base/commandhints.h"
+#include "base/controls.h"
 #include "base/modal.h"
 #include "base/picture.h"
+#include "base/theme.h"
 #include "storage/recordfile.h"
 
 #include <QAbstractTableModel>
@@ -134,18 +136,16 @@ ExportGridScreen::ExportGridScreen(const QString &name, const ExportDescription 
     m_info->setObjectName(QStringLiteral("panInfo"));
     m_info->setFrameShape(QFrame::StyledPanel);
     m_info->setMinimumHeight(28);
-    m_info->setStyleSheet(QStringLiteral("QLabel { background: #FFFDE7; padding: 2px 6px; }"));
+    m_info->setStyleSheet(QStringLiteral("QLabel { background: %1; padding: 2px 6px; }").arg(Theme::css(Theme::statusLine)));
 
-    auto *cmdEsporta = new Picture(QStringLiteral("cmdEsporta"), sheetIcon(48), true, this);
-    auto *cmdGuida = new Picture(QStringLiteral("cmdGuida"),
-                                 Pictures::badge(QStringLiteral("?"), QColor(0x0D, 0x47, 0xA1), 40), true, this);
-    auto *cmdEsci = new Picture(QStringLiteral("cmdEsci"),
-                                Pictures::badge(QStringLiteral("×"), QColor(0xC6, 0x28, 0x28), 40), true, this);
-
+    Picture *cmdEsporta = Controls::command(this, QStringLiteral("cmdEsporta"), sheetIcon(48),
+                                            QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
+    Picture *cmdGuida = Controls::badgeCommand(this, QStringLiteral("cmdGuida"), QStringLiteral("?"), Theme::title,
+                                               QStringLiteral("Visualizza la pagina della guida sensibile al contesto."), 40);
+    Picture *cmdEsci = Controls::badgeCommand(this, QStringLiteral("cmdEsci"), QStringLiteral("×"), Theme::exit,
+                                              QStringLiteral("Esci da questo ambiente di lavoro."), 40);
     auto *hints = new CommandHints(m_info);
-    hints->add(cmdEsporta, QStringLiteral("Esporta l'archivio in formato Microsoft Excel."));
-    hints->add(cmdGuida, QStringLiteral("Visualizza la pagina della guida sensibile al contesto."));
-    hints->add(cmdEsci, QStringLiteral("Esci da questo ambiente di lavoro."));
+    hints->addMarked(this);
 
     auto *commands = new QHBoxLayout;
     commands->addWidget(cmdEsporta);

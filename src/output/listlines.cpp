@@ -4,6 +4,7 @@
 #include "storage/fieldcodec.h"
 #include "storage/recordfile.h"
 #include "storage/recordscanner.h"
+#include "text/texthelpers.h"
 
 #include <exception>
 #include <stdexcept>
@@ -28,7 +29,7 @@ QString paddedColumn(const QString &value, int width)
 {
     if (width <= 0)
         return {};
-    QString out = value.trimmed();
+    QString out = Text::trim(value);
     out.truncate(width);
     return out.leftJustified(width, QLatin1Char(' '));
 }
@@ -236,12 +237,12 @@ template<class LineOf>
 RefoundRecord refind(const RecordLayout &layout, const QString &path, const QString &chosenLine, const LineOf &lineOf)
 {
     RefoundRecord found;
-    const QString wanted = chosenLine.trimmed();
+    const QString wanted = Text::trim(chosenLine);
     try {
         RecordScanner scan(layout);
         scan.open(path, true);
         while (scan.next()) {
-            if (lineOf(scan.data()).trimmed() == wanted) {
+            if (Text::trimView(lineOf(scan.data())) == wanted) {
                 found.record = scan.record();
                 found.position = scan.index() + 1;
             }

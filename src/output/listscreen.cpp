@@ -1,8 +1,11 @@
 #include "output/listscreen.h"
 
+#include "base/controls.h"
+#include "base/theme.h"
 #include "output/listreport.h"
 #include "output/report.h"
 #include "output/reportoutput.h"
+#include "storage/recordlayout.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -159,17 +162,14 @@ ListScreen::ListScreen(const QString &name, const ListScreenOptions &options, QW
     , m_model(new ListLinesModel(options.itemWidth, this))
     , m_list(new QListView(this))
     , m_search(new QLineEdit(this))
-    , m_find(new QPushButton(QStringLiteral("Trova"), this))
-    , m_print(new QPushButton(QStringLiteral("Stampa"), this))
-    , m_close(new QPushButton(QStringLiteral("Chiudi"), this))
+    , m_find(Controls::button(this, QStringLiteral("btnTrova"), QStringLiteral("Trova")))
+    , m_print(Controls::button(this, QStringLiteral("btnStampa"), QStringLiteral("Stampa")))
+    , m_close(Controls::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi")))
     , m_layout(new QVBoxLayout(this))
     , m_commands(new QHBoxLayout)
 {
     m_list->setObjectName(QStringLiteral("lstRecords"));
     m_search->setObjectName(QStringLiteral("txtTrova"));
-    m_find->setObjectName(QStringLiteral("btnTrova"));
-    m_print->setObjectName(QStringLiteral("btnStampa"));
-    m_close->setObjectName(QStringLiteral("btnChiudi"));
     // Enter moves the focus rather than pressing a default button.
     for (QPushButton *button : {m_find, m_print, m_close})
         button->setAutoDefault(false);
@@ -197,8 +197,7 @@ ListScreen::ListScreen(const QString &name, const ListScreenOptions &options, QW
     const QStringList help = options.helpLines;
     QList<QLabel *> helpLabels;
     for (int i = 0; i < std::min<qsizetype>(help.size(), 3); ++i) {
-        auto *label = new QLabel(help.at(i), this);
-        label->setObjectName(QStringLiteral("lblRigo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        QLabel *label = Controls::caption(this, lineName(u"lblRigo", i + 1), help.at(i));
         label->setWordWrap(true);
         helpLabels.append(label);
     }
@@ -212,9 +211,7 @@ ListScreen::ListScreen(const QString &name, const ListScreenOptions &options, QW
     m_layout->addWidget(m_list, 1);
     if (helpLabels.size() > 2) {
         QLabel *third = helpLabels.at(2);
-        QPalette crimson = third->palette();
-        crimson.setColor(QPalette::WindowText, QColor(0xDC, 0x14, 0x3C));
-        third->setPalette(crimson);
+        Controls::setTextColour(third, Theme::heading);
         m_layout->addWidget(third);
     }
     m_commands->addStretch();

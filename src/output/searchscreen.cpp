@@ -1,11 +1,11 @@
 #include "output/searchscreen.h"
 
+#include "base/controls.h"
 #include "base/modal.h"
 #include "storage/recordfile.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -43,15 +43,12 @@ SearchScreen::SearchScreen(const QString &name, const SearchDescription &descrip
         auto *edit = new QLineEdit(m_searchPanel);
         edit->setObjectName(field.control);
         edit->setMaxLength(field.capacity);
-        edit->installEventFilter(this);
         form->addRow(criterion.label, edit);
         m_fields.append(edit);
     }
     panel->addLayout(form);
     panel->addStretch();
-    m_count = new QLabel(m_searchPanel);
-    m_count->setObjectName(QStringLiteral("lblConta"));
-    m_count->hide();
+    m_count = Controls::hiddenLabel(m_searchPanel, QStringLiteral("lblConta"));
     if (options.waitNotice) {
         m_notice = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), m_searchPanel);
         m_notice->setObjectName(QStringLiteral("lblAttendere"));
@@ -64,10 +61,8 @@ SearchScreen::SearchScreen(const QString &name, const SearchDescription &descrip
         panel->addWidget(m_notice);
     }
     auto *buttons = new QHBoxLayout;
-    auto *cerca = new QPushButton(QStringLiteral("Cerca"), m_searchPanel);
-    cerca->setObjectName(QStringLiteral("btnCerca"));
-    auto *annulla = new QPushButton(QStringLiteral("Chiudi"), m_searchPanel);
-    annulla->setObjectName(QStringLiteral("btnAnnulla"));
+    QPushButton *cerca = Controls::button(m_searchPanel, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
+    QPushButton *annulla = Controls::button(m_searchPanel, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
     for (QPushButton *b : {cerca, annulla})
         b->setAutoDefault(false);
     buttons->addStretch();
@@ -85,8 +80,9 @@ SearchScreen::SearchScreen(const QString &name, const SearchDescription &descrip
     }
     connect(cerca, &QPushButton::clicked, this, &SearchScreen::runSearch);
     connect(annulla, &QPushButton::clicked, this, &QWidget::close);
-    for (int i = 0; i + 1 < m_fields.size(); ++i)
-        setTabOrder(m_fields.at(i), m_fields.at(i + 1));
+    // Enter moves to the next criterion, from the last back to the first;
+    // Tab goes the same way.
+    Controls::chain(QList<QWidget *>(m_fields.cbegin(), m_fields.cend()), Controls::Wrap::ToFirst);
 }
 
 QLineEdit *SearchScreen::criterionField(const QString &field) const
@@ -104,20 +100,6 @@ void SearchScreen::showEvent(QShowEvent *event)
     resetSearchKey();
     if (m_searchPanel->isVisible() && !m_fields.isEmpty())
         m_fields.constFirst()->setFocus();
-}
-
-bool SearchScreen::eventFilter(QObject *watched, QEvent *event)
-{
-    // Enter moves to the next criterion, from the last back to the first.
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        const qsizetype i = m_fields.indexOf(qobject_cast<QLineEdit *>(watched));
-        if (i >= 0 && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            m_fields.at((i + 1) % m_fields.size())->setFocus();
-            return true;
-        }
-    }
-    return RecordListScreen::eventFilter(watched, event);
 }
 
 void SearchScreen::runSearch()

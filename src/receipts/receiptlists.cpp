@@ -1,8 +1,10 @@
 #include "receipts/receiptlists.h"
 
+#include "storage/ansicodec.h"
 #include "storage/fieldcodec.h"
 #include "storage/recordfile.h"
 #include "storage/recordscanner.h"
+#include "text/texthelpers.h"
 
 namespace ReceiptLists {
 
@@ -84,8 +86,10 @@ Listing search(const QString &archive, const SearchCriteria &criteria, bool crea
 
 bool isUnpaid(const char *record)
 {
+    // "No" as the archive stores it, compared byte for byte.
+    static const QByteArray notPaid = AnsiCodec::encode(Text::yesNo(false));
     const Field &f = ReceiptLayout::layout().field(ReceiptLayout::Saldata);
-    return FieldCodec::trimmedRawText(record + f.offset, f.capacity) == "No";
+    return FieldCodec::trimmedRawText(record + f.offset, f.capacity) == notPaid;
 }
 
 Listing unpaid(const QString &archive, bool createIfMissing)

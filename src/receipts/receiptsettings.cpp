@@ -12,8 +12,6 @@ const QString kIssuer = QStringLiteral("Ditta Emittente");
 const QString kNumbering = QStringLiteral("Numerazione Ricevute");
 const QString kStart = QStringLiteral("Inizio");
 const QString kYear = QStringLiteral("Indicazione Anno Solare");
-const QString kYes = QStringLiteral("Sì");
-const QString kNo = QStringLiteral("No");
 
 } // namespace
 
@@ -72,14 +70,14 @@ QString startNumber()
 
 bool yearInNumber()
 {
-    return Text::trim(IniFile::readString(path(), kNumbering, kYear)) == kYes;
+    return Text::readYesNo(IniFile::readString(path(), kNumbering, kYear)) == true;
 }
 
 bool writeNumbering(const QString &start, bool withYear, QString *error)
 {
     const QString file = path();
     return IniFile::writeString(file, kNumbering, kStart, Text::trim(start), error)
-        && IniFile::writeString(file, kNumbering, kYear, withYear ? kYes : kNo, error);
+        && IniFile::writeString(file, kNumbering, kYear, Text::yesNo(withYear), error);
 }
 
 std::optional<QString> proposedNumber(const QString &start, const QString &yearOption, qint64 count,
@@ -96,7 +94,7 @@ std::optional<QString> proposedNumber(const QString &start, const QString &yearO
         return std::nullopt;
     const qint64 number = s.toLongLong() + count;
     QString text = QString::number(number);
-    if (Text::trim(yearOption) == kYes)
+    if (Text::readYesNo(yearOption) == true)
         text += QLatin1Char('/') + year;
     return text;
 }

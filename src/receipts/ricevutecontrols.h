@@ -19,7 +19,7 @@ void build(QWidget *screen);
 // kinds: Enter to each field's successor, the Tab order, "0,00" for an
 // advance or tax left empty, and the customer's province upper-cased again
 // on leaving it.
-void wireKeys(QWidget *screen, ScreenMap &map);
+void wireKeys(ScreenMap &map);
 
 // The province codes of both drop-down lists, in their order.
 const QStringList &provinces();

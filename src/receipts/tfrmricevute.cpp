@@ -2,6 +2,7 @@
 
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
+#include "base/commandhints.h"
 #include "base/modal.h"
 #include "base/picture.h"
 #include "base/screens.h"
@@ -20,8 +21,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -34,9 +33,8 @@ TfrmRicevute::TfrmRicevute(QWidget *parent)
 {
     RicevuteControls::build(this);
     mapControls();
-    RicevuteControls::wireKeys(this, map());
+    RicevuteControls::wireKeys(map());
     m_pages = findChild<QStackedWidget *>(QStringLiteral("stkPagine"));
-    m_info = label("panInfo");
     connectCommands();
     showPage(1);
 }
@@ -117,34 +115,16 @@ void TfrmRicevute::connectCommands()
     for (int input : {int(Acconti), int(Tassa), int(Giorni)})
         connect(FieldBehaviour::of(map().control(input)), &FieldBehaviour::keyPressed, this, [this, input] { blankTotals(input); });
 
-    // The hints of the commands in the status line.
+    // The hints of the commands in the status line, emptied over the
+    // background and the panels.
+    QLabel *info = label("panInfo");
+    auto *hints = new CommandHints(info);
+    hints->addMarked(this);
+    hints->addBackground(this);
     for (QWidget *w : findChildren<QWidget *>()) {
-        if (w->property("hint").isValid() || w->objectName().startsWith(u"pan") || w->objectName().startsWith(u"grp"))
-            w->installEventFilter(this);
+        if (w != info && (w->objectName().startsWith(u"pan") || w->objectName().startsWith(u"grp")))
+            hints->addBackground(w);
     }
-    installEventFilter(this);
-}
-
-bool TfrmRicevute::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *widget = qobject_cast<QWidget *>(watched);
-    if (!widget)
-        return RecordEditor::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Enter:
-        if (widget->property("hint").isValid())
-            m_info->setText(widget->property("hint").toString());
-        else if (widget != m_info)
-            m_info->clear(); // the background or a panel
-        break;
-    case QEvent::Leave:
-        if (widget->property("hint").isValid())
-            m_info->clear();
-        break;
-    default:
-        break;
-    }
-    return RecordEditor::eventFilter(watched, event);
 }
 
 void TfrmRicevute::putToday(int field)
@@ -304,7 +284,7 @@ void TfrmRicevute::newRecord()
     QLabel *inizio = label("lblInizio");
     QLabel *solare = label("lblSolare");
     inizio->setText(ReceiptSettings::startNumber());
-    solare->setText(ReceiptSettings::yearInNumber() ? QStringLiteral("Sì") : QStringLiteral("No"));
+    solare->setText(Text::yesNo(ReceiptSettings::yearInNumber()));
     if (Text::trim(inizio->text()).isEmpty())
         inizio->setText(QStringLiteral("1"));
     qint64 count = 0;

@@ -40,7 +40,6 @@ protected:
     MessageKind failureKind(Action action) const override;
     void reveal(int field) override;
     QString unreadableMessage(int field, const QString &purpose) const override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QLabel *label(const char *name) const;
@@ -52,5 +51,4 @@ private:
     void blankTotals(int input);
 
     QStackedWidget *m_pages = nullptr;
-    QLabel *m_info = nullptr;
 };

@@ -2,8 +2,10 @@
 
 #include "access/guidetopics.h"
 #include "access/tfrmguida.h"
+#include "base/controls.h"
 #include "base/modal.h"
 #include "base/picture.h"
+#include "base/theme.h"
 #include "receipts/receipteditorlink.h"
 #include "storage/fieldcodec.h"
 #include "storage/recordfile.h"
@@ -36,13 +38,13 @@ ListScreenOptions summaryOptions()
 // The program's own help picture: the platform may have no help icon to give.
 QIcon helpIcon()
 {
-    return QIcon(Pictures::badge(QStringLiteral("?"), QColor(0x0D, 0x47, 0xA1), 18));
+    return QIcon(Pictures::badge(QStringLiteral("?"), Theme::title, 18));
 }
 
+// A command of the summary: Enter presses it only while it has the focus.
 QPushButton *command(QWidget *parent, const char *name, const QString &text)
 {
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton *button = Controls::button(parent, QString::fromLatin1(name), text);
     button->setAutoDefault(false);
     return button;
 }
@@ -124,7 +126,7 @@ PeriodSummaryScreen::PeriodSummaryScreen(const QString &name, Period period, QWi
         m_year->setFont(bold);
         auto *visualizza = command(m_selectionPanel, "btnVisualizza", QStringLiteral("Visualizza"));
         auto *esci = command(m_selectionPanel, "icoEsci", QStringLiteral("Esci"));
-        esci->setIcon(QIcon(Pictures::badge(QStringLiteral("×"), QColor(0xC6, 0x28, 0x28), 18)));
+        esci->setIcon(QIcon(Pictures::badge(QStringLiteral("×"), Theme::exit, 18)));
         auto *guida = command(m_selectionPanel, "icoGuida", QStringLiteral("Guida"));
         guida->setIcon(helpIcon());
         prompt->setAlignment(Qt::AlignCenter);
