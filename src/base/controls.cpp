@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,16 @@ void setTextColour(QWidget *widget, const QColor &color)
     widget->setPalette(palette);
 }
 
+QLabel *waitNotice(QWidget *parent, const QString &text)
+{
+    QLabel *notice = caption(parent, QStringLiteral("lblAttendere"), text, Qt::AlignCenter);
+    QSizePolicy keepPlace = notice->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    notice->setSizePolicy(keepPlace);
+    notice->hide();
+    return notice;
+}
+
 QLabel *hiddenLabel(QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(parent);
@@ -61,6 +72,18 @@ QLineEdit *edit(QWidget *parent, const QString &name, int maxLength, Qt::Alignme
     field->setObjectName(name);
     field->setMaxLength(maxLength);
     field->setAlignment(align | Qt::AlignVCenter);
+    return field;
+}
+
+QLineEdit *yearEdit(QWidget *parent, const QString &name, int pointSize, int width)
+{
+    QLineEdit *field = edit(parent, name, 4, Qt::AlignHCenter);
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    field->setFont(font);
+    field->setFixedWidth(width);
+    FieldBehaviour::of(field)->setFilter(FieldBehaviour::Filter::Digits);
     return field;
 }
 
@@ -112,6 +135,22 @@ Picture *badgeCommand(QWidget *parent, const QString &name, const QString &symbo
     return command(parent, name, Pictures::badge(symbol, color, size), hint);
 }
 
+QFrame *commandBar(QWidget *screen, const QList<BarCommand> &commands,
+                   const std::function<void(QHBoxLayout *row, QStringView name)> &after)
+{
+    QFrame *bar = panel(screen, QStringLiteral("panComandi"));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(6, 4, 6, 4);
+    row->setSpacing(4);
+    for (const BarCommand &c : commands) {
+        const QString name = QString::fromLatin1(c.name);
+        row->addWidget(captionCommand(bar, name, QString::fromUtf8(c.caption), c.color, QString::fromUtf8(c.hint)));
+        if (after)
+            after(row, name);
+    }
+    return bar;
+}
+
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, int pointSize)
 {
     auto *b = new QPushButton(text, parent);
@@ -123,6 +162,17 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, i
         b->setFont(font);
     }
     return b;
+}
+
+QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton *b : buttons) {
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+    return row;
 }
 
 QFrame *panel(QWidget *parent, const QString &name)

@@ -4,10 +4,14 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 class Picture;
 class QComboBox;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPixmap;
@@ -34,11 +38,17 @@ QLabel *styledCaption(QWidget *parent, const QString &name, const QString &text,
                       const QColor &color = QColor());
 // Writes a label's (or any widget's) text in a colour, whatever the style.
 void setTextColour(QWidget *widget, const QColor &color);
+// The notice lblAttendere shown while a long search runs: centred, and
+// hidden without giving up its place, so the panel does not move.
+QLabel *waitNotice(QWidget *parent, const QString &text);
 // A hidden label that holds a screen's state (lblFile, lblAnno, lblMemory).
 QLabel *hiddenLabel(QWidget *parent, const QString &name);
 
 // An edit field that takes at most 'maxLength' characters.
 QLineEdit *edit(QWidget *parent, const QString &name, int maxLength, Qt::Alignment align = Qt::AlignLeft);
+// A field for a four-digit year: digits only, in bold Verdana of
+// 'pointSize', centred and 'width' pixels wide.
+QLineEdit *yearEdit(QWidget *parent, const QString &name, int pointSize, int width);
 // The edit field of a record field, found by its control name in the
 // layout and limited to the field's capacity. A control the layout does not
 // know is a fault of the screen: throws std::logic_error.
@@ -62,8 +72,29 @@ Picture *captionCommand(QWidget *parent, const QString &name, const QString &cap
 // A small round command with a symbol ("✓", "•", "↘").
 Picture *badgeCommand(QWidget *parent, const QString &name, const QString &symbol, const QColor &color,
                       const QString &hint, int size = 24);
+// One command of an editor's command bar: a caption picture of a colour,
+// with its hint.
+struct BarCommand
+{
+    const char *name;
+    const char *caption;
+    QColor color;
+    const char *hint;
+};
+// The command bar panComandi of an editor: its commands in one row, each as
+// wide as its caption. 'after', when given, is called after each command
+// with the row and the command's name, for the spacing, the stretch or a
+// control of the screen's own that follows it.
+QFrame *commandBar(QWidget *screen, const QList<BarCommand> &commands,
+                   const std::function<void(QHBoxLayout *row, QStringView name)> &after = {});
+
 // A push button, in bold of a point size when 'pointSize' is above 0.
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, int pointSize = 0);
+
+// A dialog's buttons at the right end of one row, in the order given. Enter
+// presses one of them only while it has the focus: Enter in a field never
+// presses a button.
+QHBoxLayout *buttonRow(const QList<QPushButton *> &buttons);
 
 // A panel with the pale ground of an editor's panels.
 QFrame *panel(QWidget *parent, const QString &name);

@@ -229,14 +229,7 @@ struct Builder
 
 QWidget *Builder::commandBar()
 {
-    struct Command
-    {
-        const char *name;
-        const char *label;
-        QColor color;
-        const char *hint;
-    };
-    const Command commands[] = {
+    const QList<Controls::BarCommand> commands = {
         {"cmdNuovo", "Nuovo", kBlue, "Prepara la schermata per la registrazione di una nuova scheda."},
         {"cmdSalva", "Salva", kBlue, "Salva la scheda corrente in archivio."},
         {"cmdTrova", "Trova", kBlue, "Trova una scheda in archivio."},
@@ -245,7 +238,6 @@ QWidget *Builder::commandBar()
         {"cmdStampa", "Stampa", kGreen, "Stampa la scheda corrente."},
         {"cmdPrimo", "|◀", kBlue, "Visualizza la prima scheda in archivio."},
         {"cmdIndietro", "◀", kBlue, "Visualizza la scheda precedente in archivio."},
-        {"lblPosizione", nullptr, kBlue, nullptr},
         {"cmdAvanti", "▶", kBlue, "Visualizza la scheda successiva in archivio."},
         {"cmdUltimo", "▶|", kBlue, "Visualizza l'ultima scheda in archivio."},
         {"cmdEsporta", "Excel", kGreen, "Esporta le schede in archivio in un file di Microsoft Excel."},
@@ -254,21 +246,15 @@ QWidget *Builder::commandBar()
         {"cmdEsci", "Esci", kRed, "Esci da questa schermata di lavoro."},
         {"cmdQuestura", "Questura", kGreen, "Prepara il file delle schedine alloggiati da inviare alla Questura."},
     };
-    auto *bar = Controls::panel(screen, QStringLiteral("panComandi"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 4, 6, 4);
-    row->setSpacing(4);
-    for (const Command &c : commands) {
-        const QString name = QString::fromLatin1(c.name);
-        if (!c.label) {
+    return Controls::commandBar(screen, commands, [](QHBoxLayout *row, QStringView name) {
+        QWidget *bar = row->parentWidget();
+        if (name == u"cmdIndietro") {
             // The card number between the browse arrows; empty for a new card.
-            QLabel *position = Controls::styledCaption(bar, name, QString(), 11, true);
+            QLabel *position = Controls::styledCaption(bar, QStringLiteral("lblPosizione"), QString(), 11, true);
             position->setAlignment(Qt::AlignCenter);
             position->setMinimumWidth(64);
             row->addWidget(position);
-            continue;
         }
-        row->addWidget(Controls::captionCommand(bar, name, QString::fromUtf8(c.label), c.color, QString::fromUtf8(c.hint)));
         if (name == u"cmdTrova" || name == u"cmdStampa" || name == u"cmdUltimo")
             row->addSpacing(12);
         if (name == u"cmdStampa") {
@@ -280,8 +266,7 @@ QWidget *Builder::commandBar()
         }
         if (name == u"cmdSegnalati")
             row->addStretch();
-    }
-    return bar;
+    });
 }
 
 QWidget *Builder::section(const Section &s, QWidget *parent)

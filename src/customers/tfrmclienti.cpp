@@ -101,14 +101,7 @@ void TfrmClienti::wireKeys()
 
 void TfrmClienti::connectCommands()
 {
-    auto on = [this](const QString &name, auto &&action) {
-        if (auto *picture = findChild<Picture *>(name))
-            connect(picture, &Picture::clicked, this, action);
-        else if (auto *button = findChild<QPushButton *>(name))
-            connect(button, &QPushButton::clicked, this, action);
-        else
-            Q_ASSERT_X(false, "TfrmClienti", qPrintable(name));
-    };
+    auto on = [this](const QString &name, const std::function<void()> &action) { onCommand(name, action); };
 
     on(QStringLiteral("cmdNuovo"), [this] { newRecord(); });
     on(QStringLiteral("cmdSalva"), [this] { save(); });

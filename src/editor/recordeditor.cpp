@@ -1,5 +1,6 @@
 #include "editor/recordeditor.h"
 
+#include "base/picture.h"
 #include "editor/editormessages.h"
 #include "editor/recordstore.h"
 #include "storage/recordfile.h"
@@ -7,6 +8,7 @@
 #include "text/texthelpers.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 RecordEditor::RecordEditor(const QString &name, const RecordLayout &layout, QWidget *parent)
     : WorkScreen(name, parent)
@@ -22,6 +24,16 @@ void RecordEditor::mapControls()
     m_map = new ScreenMap(*m_layout, this);
     connect(m_map, &ScreenMap::edited, this, [this](int field) { m_editedFields.insert(field); });
     markClean();
+}
+
+void RecordEditor::onCommand(const QString &name, const std::function<void()> &action)
+{
+    if (auto *picture = findChild<Picture *>(name))
+        connect(picture, &Picture::clicked, this, action);
+    else if (auto *button = findChild<QPushButton *>(name))
+        connect(button, &QPushButton::clicked, this, action);
+    else
+        throw MissingControls(QStringLiteral("%1: no command %2").arg(objectName(), name).toStdString());
 }
 
 QString RecordEditor::positionText() const

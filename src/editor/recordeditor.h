@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -100,6 +101,10 @@ protected:
     // MissingControls naming every control the layout names and the screen
     // lacks, lblPosizione included.
     void mapControls();
+    // Connects the command 'name' among the screen's controls (a picture or
+    // a push button) to 'action'. A command the screen lacks is a fault of
+    // the screen: throws MissingControls.
+    void onCommand(const QString &name, const std::function<void()> &action);
 
     // Empties the card for a new record (the screen's own designed texts,
     // the focus). The position is emptied and the card made clean after it.

@@ -54,14 +54,7 @@ struct Builder
 
 QWidget *Builder::commandBar()
 {
-    struct Command
-    {
-        const char *name;
-        const char *label;
-        QColor color;
-        const char *hint;
-    };
-    const Command commands[] = {
+    const QList<Controls::BarCommand> commands = {
         {"cmdNuovo", "Nuovo", Theme::title, "Predispone la schermata per l'emissione di una nuova ricevuta."},
         {"cmdSalva", "Salva", Theme::title, "Salva o aggiorna la ricevuta corrente."},
         {"cmdTrova", "Trova", Theme::title, "Trova una ricevuta in archivio."},
@@ -83,23 +76,15 @@ QWidget *Builder::commandBar()
         {"cmdGuida", "?", Theme::title, "Visualizza la guida in linea."},
         {"cmdEsci", "Esci", Theme::exit, "Esci da questa schermata di lavoro."},
     };
-    auto *bar = Controls::panel(screen, QStringLiteral("panComandi"));
-    auto *row = new QHBoxLayout(bar);
-    row->setContentsMargins(6, 4, 6, 4);
-    row->setSpacing(4);
-    for (const Command &c : commands) {
-        // Each picture as wide as its caption: the whole bar fits a screen
-        // 1280 pixels wide.
-        row->addWidget(Controls::captionCommand(bar, QString::fromLatin1(c.name), QString::fromUtf8(c.label), c.color,
-                                                QString::fromUtf8(c.hint)));
-        if (qstrcmp(c.name, "cmdSalva") == 0 || qstrcmp(c.name, "cmdSospese") == 0 || qstrcmp(c.name, "cmdImporta") == 0
-            || qstrcmp(c.name, "cmdPDF") == 0 || qstrcmp(c.name, "cmdUltimo") == 0 || qstrcmp(c.name, "cmdEsporta") == 0
-            || qstrcmp(c.name, "cmdRiepAnnuale") == 0)
+    // Each picture as wide as its caption: the whole bar fits a screen 1280
+    // pixels wide.
+    return Controls::commandBar(screen, commands, [](QHBoxLayout *row, QStringView name) {
+        if (name == u"cmdSalva" || name == u"cmdSospese" || name == u"cmdImporta" || name == u"cmdPDF"
+            || name == u"cmdUltimo" || name == u"cmdEsporta" || name == u"cmdRiepAnnuale")
             row->addSpacing(12);
-        if (qstrcmp(c.name, "cmdGuida") == 0)
+        if (name == u"cmdGuida")
             row->addStretch();
-    }
-    return bar;
+    });
 }
 
 QWidget *Builder::numberAndStay()

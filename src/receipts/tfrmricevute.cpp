@@ -52,14 +52,7 @@ QString TfrmRicevute::recordFilePath() const
 
 void TfrmRicevute::connectCommands()
 {
-    auto onClick = [this](const QString &name, auto &&action) {
-        if (auto *picture = findChild<Picture *>(name))
-            connect(picture, &Picture::clicked, this, action);
-        else if (auto *button = findChild<QPushButton *>(name))
-            connect(button, &QPushButton::clicked, this, action);
-        else
-            throw MissingControls(QStringLiteral("TfrmRicevute: no command %1").arg(name).toStdString());
-    };
+    auto onClick = [this](const QString &name, const std::function<void()> &action) { onCommand(name, action); };
     auto on = [&](const char *name, auto &&action) { onClick(QString::fromLatin1(name), action); };
 
     on("cmdNuovo", [this] { newRecord(); });
