@@ -1,6 +1,9 @@
 #include "access/linklabel.h"
 
+#include <QDialog>
+#include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 
 LinkLabel::LinkLabel(const QString &name, const QString &text, QWidget *parent)
     : QLabel(text, parent)
@@ -76,4 +79,19 @@ bool LinkLabel::eventFilter(QObject *watched, QEvent *event)
     if (picture && event->type() == QEvent::MouseButtonRelease)
         return release(picture, static_cast<QMouseEvent *>(event));
     return QLabel::eventFilter(watched, event);
+}
+
+QHBoxLayout *linkFoot(QDialog *dialog, QWidget *picture, LinkLabel *link)
+{
+    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), dialog);
+    chiudi->setObjectName(QStringLiteral("btnChiudi"));
+    QObject::connect(chiudi, &QPushButton::clicked, dialog, &QDialog::reject);
+    link->attachPicture(picture);
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(picture);
+    row->addWidget(link);
+    row->addStretch();
+    row->addWidget(chiudi);
+    return row;
 }

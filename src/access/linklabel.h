@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+class QDialog;
+class QHBoxLayout;
+
 // A link text: Tahoma 14 pt underlined, dark blue at rest, orange while the
 // mouse button is held down on it or on the picture attached beside it, and
 // dark blue again on release. A click on either emits clicked().
@@ -33,3 +36,8 @@ private:
 
     QColor m_color;
 };
+
+// The foot of a dialog with a link (the guide, the information screens): the
+// link's picture, the link, and on the right Chiudi (btnChiudi), which
+// closes the dialog.
+QHBoxLayout *linkFoot(QDialog *dialog, QWidget *picture, LinkLabel *link);

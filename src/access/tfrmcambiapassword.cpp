@@ -121,6 +121,13 @@ void TfrmCambiaPassword::updateOk()
 void TfrmCambiaPassword::changePassword()
 {
     using PasswordFile::ChangeResult;
+    // Both new values are typed again.
+    const auto retypeNew = [this](const QString &warning) {
+        Modal::plain(this, warning);
+        m_new->clear();
+        m_confirm->clear();
+        m_new->setFocus();
+    };
     switch (PasswordFile::change(PasswordFile::path(), m_old->text(), m_new->text(), m_confirm->text())) {
     case ChangeResult::OldPasswordWrong:
         Modal::plain(this, QStringLiteral("Attenzione: vecchia password errata."));
@@ -128,22 +135,16 @@ void TfrmCambiaPassword::changePassword()
         m_old->setFocus();
         return;
     case ChangeResult::NotConfirmed:
-        Modal::plain(this, QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
-                                          "E' necessario reinserire entrambi i valori."));
-        m_new->clear();
-        m_confirm->clear();
-        m_new->setFocus();
+        retypeNew(QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
+                                 "E' necessario reinserire entrambi i valori."));
         return;
     case ChangeResult::NotStorable:
         // The Password file holds one byte per character: longer passwords
         // and characters such as the euro sign would not read back as typed.
-        Modal::plain(this, QStringLiteral("Attenzione: la nuova password può contenere al massimo 255 caratteri, "
-                                          "scelti tra lettere, cifre, spazi e simboli dell'alfabeto latino "
-                                          "(ad esempio, non il simbolo dell'euro). "
-                                          "E' necessario reinserire entrambi i valori."));
-        m_new->clear();
-        m_confirm->clear();
-        m_new->setFocus();
+        retypeNew(QStringLiteral("Attenzione: la nuova password può contenere al massimo 255 caratteri, "
+                                 "scelti tra lettere, cifre, spazi e simboli dell'alfabeto latino "
+                                 "(ad esempio, non il simbolo dell'euro). "
+                                 "E' necessario reinserire entrambi i valori."));
         return;
     case ChangeResult::Failed:
         Modal::plain(this, QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "

@@ -40,24 +40,13 @@ TfrmGuida::TfrmGuida(QWidget *parent)
     auto *imgPDF = new Picture(QStringLiteral("imgPDF"),
                                Pictures::caption(QStringLiteral("PDF"), Theme::exit, Qt::white, 44, 30, 10, true),
                                false, this);
-    m_link->attachPicture(imgPDF);
-
-    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    chiudi->setObjectName(QStringLiteral("btnChiudi"));
-
-    auto *links = new QHBoxLayout;
-    links->addWidget(imgPDF);
-    links->addWidget(m_link);
-    links->addStretch();
-    links->addWidget(chiudi);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_title);
     layout->addWidget(m_text, 1);
-    layout->addLayout(links);
+    layout->addLayout(linkFoot(this, imgPDF, m_link));
 
     connect(m_link, &LinkLabel::clicked, this, &TfrmGuida::openManual);
-    connect(chiudi, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmGuida::open(QWidget *caller, const GuideTopic &topic)

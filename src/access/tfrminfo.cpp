@@ -16,20 +16,9 @@ namespace {
 // its picture and the close button.
 void arrange(QDialog *dialog, QWidget *product, QWidget *picture, LinkLabel *link)
 {
-    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), dialog);
-    chiudi->setObjectName(QStringLiteral("btnChiudi"));
-    QObject::connect(chiudi, &QPushButton::clicked, dialog, &QDialog::reject);
-    link->attachPicture(picture);
-
-    auto *row = new QHBoxLayout;
-    row->addWidget(picture);
-    row->addWidget(link);
-    row->addStretch();
-    row->addWidget(chiudi);
-
     auto *layout = new QVBoxLayout(dialog);
     layout->addWidget(product, 0, Qt::AlignHCenter);
-    layout->addLayout(row);
+    layout->addLayout(linkFoot(dialog, picture, link));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 

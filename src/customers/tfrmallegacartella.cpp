@@ -1,6 +1,7 @@
 #include "customers/tfrmallegacartella.h"
 
 #include "access/openurl.h"
+#include "base/controls.h"
 #include "base/modal.h"
 #include "base/picture.h"
 #include "customers/cardlinks.h"
@@ -91,15 +92,9 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
     layout->addLayout(grid);
     layout->addStretch();
 
-    auto *buttons = new QHBoxLayout;
-    auto *applica = new QPushButton(QStringLiteral("Applica e chiudi"), this);
-    applica->setObjectName(QStringLiteral("btnApplica"));
-    auto *annulla = new QPushButton(QStringLiteral("Annulla"), this);
-    annulla->setObjectName(QStringLiteral("btnAnnulla"));
-    buttons->addStretch();
-    buttons->addWidget(applica);
-    buttons->addWidget(annulla);
-    layout->addLayout(buttons);
+    QPushButton *applica = Controls::button(this, QStringLiteral("btnApplica"), QStringLiteral("Applica e chiudi"));
+    QPushButton *annulla = Controls::button(this, QStringLiteral("btnAnnulla"), QStringLiteral("Annulla"));
+    layout->addLayout(Controls::buttonRow({applica, annulla}));
     // Enter in a description presses no button: only a focused button takes it.
     for (QPushButton *button : findChildren<QPushButton *>())
         button->setAutoDefault(false);

@@ -1,6 +1,7 @@
 #include "customers/tfrmcartella.h"
 
 #include "access/openurl.h"
+#include "base/controls.h"
 #include "base/modal.h"
 #include "base/programfolder.h"
 #include "customers/cardfolder.h"
@@ -45,17 +46,9 @@ TfrmCartella::TfrmCartella(QWidget *parent)
         layout->addWidget(label);
     }
     layout->addStretch();
-    auto *buttons = new QHBoxLayout;
-    auto *apri = new QPushButton(QStringLiteral("Apri cartella"), this);
-    apri->setObjectName(QStringLiteral("btnApriCartella"));
-    auto *chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
-    chiudi->setObjectName(QStringLiteral("btnChiudi"));
-    buttons->addStretch();
-    buttons->addWidget(apri);
-    buttons->addWidget(chiudi);
-    layout->addLayout(buttons);
-    for (QPushButton *button : {apri, chiudi})
-        button->setAutoDefault(false);
+    QPushButton *apri = Controls::button(this, QStringLiteral("btnApriCartella"), QStringLiteral("Apri cartella"));
+    QPushButton *chiudi = Controls::button(this, QStringLiteral("btnChiudi"), QStringLiteral("Chiudi"));
+    layout->addLayout(Controls::buttonRow({apri, chiudi}));
     connect(apri, &QPushButton::clicked, this, &TfrmCartella::openFolder);
     connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
     apri->setFocus();

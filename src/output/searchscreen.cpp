@@ -50,25 +50,12 @@ SearchScreen::SearchScreen(const QString &name, const SearchDescription &descrip
     panel->addStretch();
     m_count = Controls::hiddenLabel(m_searchPanel, QStringLiteral("lblConta"));
     if (options.waitNotice) {
-        m_notice = new QLabel(QStringLiteral("Ricerca schede in corso. Attendere..."), m_searchPanel);
-        m_notice->setObjectName(QStringLiteral("lblAttendere"));
-        m_notice->setAlignment(Qt::AlignCenter);
-        // Hidden without giving up its place, so the panel does not move.
-        QSizePolicy keepPlace = m_notice->sizePolicy();
-        keepPlace.setRetainSizeWhenHidden(true);
-        m_notice->setSizePolicy(keepPlace);
-        m_notice->hide();
+        m_notice = Controls::waitNotice(m_searchPanel, QStringLiteral("Ricerca schede in corso. Attendere..."));
         panel->addWidget(m_notice);
     }
-    auto *buttons = new QHBoxLayout;
     QPushButton *cerca = Controls::button(m_searchPanel, QStringLiteral("btnCerca"), QStringLiteral("Cerca"));
     QPushButton *annulla = Controls::button(m_searchPanel, QStringLiteral("btnAnnulla"), QStringLiteral("Chiudi"));
-    for (QPushButton *b : {cerca, annulla})
-        b->setAutoDefault(false);
-    buttons->addStretch();
-    buttons->addWidget(cerca);
-    buttons->addWidget(annulla);
-    panel->addLayout(buttons);
+    panel->addLayout(Controls::buttonRow({cerca, annulla}));
     mainLayout()->insertWidget(0, m_searchPanel, 1);
     m_resultPanel->hide();
 

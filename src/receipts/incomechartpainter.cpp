@@ -295,32 +295,30 @@ void IncomeChartPainter::paintPie(QPainter &p, const Frame &f) const
         if (s.sweep == 0)
             continue;
         const int steps = std::max(2, int(std::ceil(-s.sweep)));
-        QPolygonF upper;
-        for (int k = 0; k <= steps; ++k) {
-            const double a = s.start + s.sweep * k / steps;
-            if (std::sin(a * kPi / 180) > 1e-9) {
-                if (!upper.isEmpty()) {
-                    // Leaving the front half: close this run.
-                    QPolygonF wall = upper;
-                    for (auto it = upper.crbegin(); it != upper.crend(); ++it)
-                        wall << *it + QPointF(0, d);
-                    p.setPen(QPen(m_points.at(i).colour.darker(170), 1));
-                    p.setBrush(m_points.at(i).colour.darker(135));
-                    p.drawPolygon(wall);
-                    upper.clear();
-                }
-                continue;
-            }
-            upper << at(a);
-        }
-        if (upper.size() > 1) {
+        // A run of the rim along the front half, down to the disc's depth.
+        const auto drawWall = [&](const QPolygonF &upper) {
             QPolygonF wall = upper;
             for (auto it = upper.crbegin(); it != upper.crend(); ++it)
                 wall << *it + QPointF(0, d);
             p.setPen(QPen(m_points.at(i).colour.darker(170), 1));
             p.setBrush(m_points.at(i).colour.darker(135));
             p.drawPolygon(wall);
+        };
+        QPolygonF upper;
+        for (int k = 0; k <= steps; ++k) {
+            const double a = s.start + s.sweep * k / steps;
+            if (std::sin(a * kPi / 180) > 1e-9) {
+                if (!upper.isEmpty()) {
+                    // Leaving the front half: close this run.
+                    drawWall(upper);
+                    upper.clear();
+                }
+                continue;
+            }
+            upper << at(a);
         }
+        if (upper.size() > 1)
+            drawWall(upper);
     }
 
     // The top of each slice.

@@ -34,13 +34,10 @@ QPushButton *openButton(const QString &name, QWidget *parent)
 
 TfrmMenuRicevute::TfrmMenuRicevute(QWidget *parent)
     : WorkScreen(QStringLiteral("TfrmMenuRicevute"), parent)
-    , m_memory(new QLabel(this))
-    , m_year(new QLineEdit(this))
+    , m_memory(Controls::hiddenLabel(this, QStringLiteral("lblMemory")))
+    , m_year(Controls::yearEdit(this, QStringLiteral("txtAnnoFatture"), 14, 90))
     , m_openArchive(openButton(QStringLiteral("btnApriFatture"), this))
 {
-    m_memory->setObjectName(QStringLiteral("lblMemory"));
-    m_memory->hide();
-
     const QColor blue = Theme::title;
     auto *imgGuida = new Picture(QStringLiteral("imgGuida"), Pictures::badge(QStringLiteral("?"), blue, 40), true, this);
     imgGuida->setToolTip(QStringLiteral("Guida all'utilizzo del software"));
@@ -59,17 +56,8 @@ TfrmMenuRicevute::TfrmMenuRicevute(QWidget *parent)
     info->setWordWrap(true);
     info->setAlignment(Qt::AlignCenter);
 
-    m_year->setObjectName(QStringLiteral("txtAnnoFatture"));
-    m_year->setMaxLength(4);
-    QFont yearFont(QStringLiteral("Verdana"));
-    yearFont.setPointSize(14);
-    yearFont.setBold(true);
-    m_year->setFont(yearFont);
-    m_year->setAlignment(Qt::AlignCenter);
-    m_year->setFixedWidth(90);
-    // Digits only; Enter moves on to the "Apri" button.
-    FieldBehaviour *year = FieldBehaviour::successor(m_year, m_openArchive);
-    year->setFilter(FieldBehaviour::Filter::Digits);
+    // Enter in the year moves on to the "Apri" button.
+    FieldBehaviour::successor(m_year, m_openArchive);
 
     auto *openCharts = openButton(QStringLiteral("btnApriRiepStats"), panel);
 

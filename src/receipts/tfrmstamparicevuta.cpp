@@ -103,6 +103,18 @@ QString errorText(const std::exception &error)
 
 } // namespace
 
+void ReceiptOutputDialog::fillAndClose(const std::function<void(const Report &)> &output)
+{
+    try {
+        fill();
+        output(m_report);
+    } catch (const std::exception &error) {
+        Modal::error(this, errorText(error));
+        return;
+    }
+    close();
+}
+
 TfrmStampaRicevuta::TfrmStampaRicevuta(QWidget *parent)
     : ReceiptOutputDialog(QStringLiteral("TfrmStampaRicevuta"), ReceiptReport::Variant::Print,
                           QStringLiteral("Stampa ricevuta corrente"),
@@ -117,14 +129,8 @@ TfrmStampaRicevuta::TfrmStampaRicevuta(QWidget *parent)
 
 void TfrmStampaRicevuta::act()
 {
-    try {
-        fill();
-        ReportOutput::print(this, m_report); // a cancelled print dialog prints nothing
-    } catch (const std::exception &error) {
-        Modal::error(this, errorText(error));
-        return;
-    }
-    close();
+    // A cancelled print dialog prints nothing.
+    fillAndClose([this](const Report &report) { ReportOutput::print(this, report); });
 }
 
 TfrmAnteprimaRicevuta::TfrmAnteprimaRicevuta(QWidget *parent)
@@ -140,14 +146,7 @@ TfrmAnteprimaRicevuta::TfrmAnteprimaRicevuta(QWidget *parent)
 
 void TfrmAnteprimaRicevuta::act()
 {
-    try {
-        fill();
-        ReportOutput::preview(this, m_report);
-    } catch (const std::exception &error) {
-        Modal::error(this, errorText(error));
-        return;
-    }
-    close();
+    fillAndClose([this](const Report &report) { ReportOutput::preview(this, report); });
 }
 
 TfrmPDF_Ricevuta::TfrmPDF_Ricevuta(QWidget *parent)

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QLabel;
 class QPushButton;
 
@@ -30,6 +32,9 @@ protected:
 
     // Fills the report from the editor and the logo.
     void fill();
+    // Fills the report and hands it to 'output' (print, preview), then
+    // closes; a failure is told in an error box and the dialog stays.
+    void fillAndClose(const std::function<void(const Report &)> &output);
 
     void showEvent(QShowEvent *event) override;
 

@@ -108,21 +108,11 @@ QWidget *TfrmStatistiche::buildYearPanel()
     promptFont.setPointSize(13);
     prompt->setFont(promptFont);
 
-    m_year = new QLineEdit(box);
-    m_year->setObjectName(QStringLiteral("txtAnno"));
-    m_year->setMaxLength(4);
-    QFont yearFont(QStringLiteral("Verdana"));
-    yearFont.setPointSize(28);
-    yearFont.setBold(true);
-    m_year->setFont(yearFont);
-    m_year->setAlignment(Qt::AlignCenter);
-    m_year->setFixedWidth(170);
+    m_year = Controls::yearEdit(box, QStringLiteral("txtAnno"), 28, 170);
 
     m_apri = button(QStringLiteral("btnApri"), QStringLiteral("Apri"), box);
     m_apri->setFixedWidth(120);
-    FieldBehaviour *keys = FieldBehaviour::of(m_year);
-    keys->setFilter(FieldBehaviour::Filter::Digits);
-    keys->setSuccessor(m_apri);
+    FieldBehaviour::successor(m_year, m_apri);
 
     auto *imgGuida = new Picture(QStringLiteral("imgGuida"), Pictures::badge(QStringLiteral("?"), Theme::title, 40), true, box);
     auto *imgEsci = new Picture(QStringLiteral("imgEsci"), Pictures::badge(QStringLiteral("×"), Theme::exit, 40), true, box);

@@ -81,15 +81,8 @@ TfrmCodici_Comuni::TfrmCodici_Comuni(QWidget *parent)
     chosenFont.setBold(true);
     m_chosen->setFont(chosenFont);
 
-    m_notice = new QLabel(QStringLiteral("Ricerca Comuni italiani in corso. Attendere..."), m_provincePanel);
-    m_notice->setObjectName(QStringLiteral("lblAttendere"));
-    m_notice->setAlignment(Qt::AlignCenter);
+    m_notice = Controls::waitNotice(m_provincePanel, QStringLiteral("Ricerca Comuni italiani in corso. Attendere..."));
     Controls::setTextColour(m_notice, Theme::heading);
-    // Hidden without giving up its place, so the panel does not move.
-    QSizePolicy keepPlace = m_notice->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    m_notice->setSizePolicy(keepPlace);
-    m_notice->hide();
 
     auto *close = new QPushButton(QStringLiteral("Chiudi"), m_provincePanel);
     close->setObjectName(QStringLiteral("btnEsci"));

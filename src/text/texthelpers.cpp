@@ -42,24 +42,30 @@ QByteArrayView trimBytes(QByteArrayView bytes)
     return trimmedBounds(bytes);
 }
 
-QString upperAZ(QStringView text)
+namespace {
+
+// The text with the letters 'from' to 'from' + 25 (a to z, or A to Z) turned
+// into the same letters from 'to'; every other character as it is.
+QString shiftLetters(QStringView text, char16_t from, char16_t to)
 {
     QString out = text.toString();
     for (QChar &c : out) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
+        if (c.unicode() >= from && c.unicode() <= from + 25)
+            c = QChar(char16_t(c.unicode() - from + to));
     }
     return out;
 }
 
+} // namespace
+
+QString upperAZ(QStringView text)
+{
+    return shiftLetters(text, u'a', u'A');
+}
+
 QString lowerAZ(QStringView text)
 {
-    QString out = text.toString();
-    for (QChar &c : out) {
-        if (c >= QLatin1Char('A') && c <= QLatin1Char('Z'))
-            c = QChar(c.unicode() - 'A' + 'a');
-    }
-    return out;
+    return shiftLetters(text, u'A', u'a');
 }
 
 QString leftPart(QStringView text, qsizetype k)
