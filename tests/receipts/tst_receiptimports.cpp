@@ -9,6 +9,8 @@
 #include "support/recordbuilder.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QListView>
 #include <QStackedWidget>
@@ -285,6 +287,37 @@ private slots:
         });
         f.click(command);
         QCOMPARE(f.modal->ofKind(QStringLiteral("dialog")).size(), 1);
+        QCOMPARE(editorTexts(), before);
+    }
+
+    // A file that cannot be read any more when the line is double-clicked:
+    // the search closes without a word and the receipt stays as it was.
+    void fileUnreachableAtTheDoubleClick_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("account") << "cmdImporta" << "Clienti.pro";
+        QTest::newRow("item") << "impMag05" << "Magazzino.pro";
+    }
+    void fileUnreachableAtTheDoubleClick()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, file);
+        fillOldReceipt();
+        const QMap<QString, QString> before = editorTexts();
+        const QString path = f.folder->file(file);
+        f.modal->onDialog([path](QDialog *search) {
+            clickButton(search, QStringLiteral("btnCerca"));
+            QVERIFY(!listLines(search).isEmpty());
+            // A folder where the file was: fails for every user.
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path));
+            doubleClickLine(search, 0);
+            QVERIFY(!search->isVisible());
+        });
+        f.click(command);
+        QCOMPARE(f.modal->ofKind(QStringLiteral("dialog")).size(), 1);
+        QCOMPARE(f.modal->messages(), QStringList());
         QCOMPARE(editorTexts(), before);
     }
 };
