@@ -4,6 +4,7 @@
 #include "base/controls.h"
 #include "base/modal.h"
 #include "base/picture.h"
+#include "base/theme.h"
 #include "customers/cardlinks.h"
 #include "storage/customerlayout.h"
 #include "storage/recordlayout.h"
@@ -61,7 +62,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *parent)
         s.path->setMaxLength(capacity);
         grid->addWidget(s.path, row, 1);
         auto *clear = new Picture(lineName(u"imgCancella", slot),
-                                  Pictures::badge(QStringLiteral("×"), QColor(0xC6, 0x28, 0x28), 20), true, this);
+                                  Pictures::badge(QStringLiteral("×"), Theme::exit, 20), true, this);
         clear->setToolTip(QStringLiteral("Elimina il percorso del file allegato."));
         grid->addWidget(clear, row, 2);
         auto *sfoglia = new QPushButton(QStringLiteral("Sfoglia..."), this);

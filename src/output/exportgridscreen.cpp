@@ -6,6 +6,7 @@
 #include "base/picture.h"
 #include "base/theme.h"
 #include "storage/recordfile.h"
+#include "text/texthelpers.h"
 
 #include <QAbstractTableModel>
 #include <QHBoxLayout>
@@ -200,7 +201,7 @@ void ExportGridScreen::fillGrid(const ExportDescription::Progress &progress)
 {
     m_filled = true;
     m_complete = true;
-    if (m_archivePath.trimmed().isEmpty())
+    if (Text::trim(m_archivePath).isEmpty())
         return; // no file to read: the grid keeps its empty rows
     QList<QStringList> rows;
     try {

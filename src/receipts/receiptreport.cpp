@@ -3,6 +3,7 @@
 #include "receipts/logo.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordlayout.h"
+#include "text/texthelpers.h"
 
 namespace ReceiptReport {
 
@@ -158,9 +159,14 @@ ReportObject toCopyB(ReportObject o)
     return o;
 }
 
+QString value(const Values &values, const QString &field)
+{
+    return Text::trim(values.value(field));
+}
+
 QString value(const Values &values, const char *field)
 {
-    return values.value(QString::fromLatin1(field)).trimmed();
+    return value(values, QString::fromLatin1(field));
 }
 
 } // namespace
@@ -224,8 +230,8 @@ Report filled(Variant variant, const Values &values, const QImage &logo)
         {QStringLiteral("txtNote"), value(values, "Note")},
     };
     for (int n = 1; n <= ReceiptLayout::LineCount; ++n) {
-        fills.append({lineName(u"txtDesc", n), values.value(lineName(u"Desc", n)).trimmed()});
-        fills.append({lineName(u"txtPrezzo", n), values.value(lineName(u"Prezzo", n)).trimmed()});
+        fills.append({lineName(u"txtDesc", n), value(values, lineName(u"Desc", n))});
+        fills.append({lineName(u"txtPrezzo", n), value(values, lineName(u"Prezzo", n))});
     }
     fills.append({QStringLiteral("txtTotCorrispettivi"), value(values, "TotCorrispettivi")});
     fills.append({QStringLiteral("txtAcconti"), value(values, "Acconti")});
