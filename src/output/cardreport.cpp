@@ -9,26 +9,36 @@ namespace {
 
 const QColor kLightSteelBlue(0xB0, 0xC4, 0xDE);
 const QColor kGold(0xFF, 0xD7, 0x00);
-constexpr double kFrameLeft = 3.78;
-constexpr double kFrameWidth = 710.55;
-constexpr double kBarHeight = 21.92;
 constexpr double kFirstFrameTop = 26.46;
 constexpr double kFrameHeight = 17.39;
 constexpr double kFirstTextTop = 28.35;
 constexpr double kTextHeight = 13.23;
 
-ReportObject box(const QString &name, double top, double height, const QColor &fill)
+} // namespace
+
+Report page(double footerTop)
+{
+    Report report;
+    report.setPage(Report::Orientation::Portrait, 10.0);
+    report.addBand(QStringLiteral("Page"), ReportBand::Kind::Title, footerTop + BarHeight + 1.0);
+    report.add(frame(QStringLiteral("Shape1"), 3.78, BarHeight, kLightSteelBlue));
+    report.add(frame(QStringLiteral("Shape23"), footerTop, BarHeight, kGold));
+    return report;
+}
+
+ReportObject frame(const QString &name, double top, double height, const QColor &fill)
 {
     ReportObject o;
     o.name = name;
     o.kind = ReportObject::Kind::Box;
-    o.rect = QRectF(kFrameLeft, top, kFrameWidth, height);
+    o.rect = QRectF(FrameLeft, top, FrameWidth, height);
     o.fill = fill;
     o.border = true;
     return o;
 }
 
-ReportObject text(const QString &name, const QRectF &rect, double points, const QString &design, bool centred)
+ReportObject caption(const QString &name, const QRectF &rect, double points, const QString &design,
+                     Qt::Alignment align)
 {
     ReportObject o;
     o.name = name;
@@ -37,25 +47,31 @@ ReportObject text(const QString &name, const QRectF &rect, double points, const 
     o.fontFamily = QStringLiteral("Arial");
     o.fontSize = points;
     o.text = design;
-    o.align = centred ? Qt::AlignHCenter : Qt::AlignLeft;
+    o.align = align;
     o.wordWrap = false;
     return o;
 }
 
-} // namespace
+void addBarTexts(Report &report, const QString &titleName, const QString &title, double footerTop)
+{
+    report.add(caption(titleName, QRectF(7.56, 7.56, 702.24, 15.87), 9, title, Qt::AlignHCenter));
+    report.add(caption(QStringLiteral("txtCalce"), QRectF(7.56, footerTop + 3.78, 702.24, 15.87), 8,
+                       QStringLiteral("Data e ora stampa"), Qt::AlignHCenter));
+}
+
+QString frameName(qsizetype k)
+{
+    const qsizetype n = k + 2;
+    return QStringLiteral("Shape%1").arg(n < 23 ? n : n + 1);
+}
 
 Report make(const Design &design)
 {
-    Report report;
-    report.setPage(Report::Orientation::Portrait, 10.0);
-    report.addBand(QStringLiteral("Page"), ReportBand::Kind::Title, design.footerTop + kBarHeight + 1.0);
+    Report report = page(design.footerTop);
 
-    // Boxes first, then the rule, then the texts, so that no frame hides a text.
-    report.add(box(QStringLiteral("Shape1"), 3.78, kBarHeight, kLightSteelBlue));
+    // Frames first, then the rule, then the texts, so that no frame hides a text.
     for (qsizetype k = 0; k < design.rows.size(); ++k)
-        report.add(box(QStringLiteral("Shape%1").arg(k + 2), kFirstFrameTop + design.rowPitch * static_cast<double>(k),
-                       kFrameHeight, QColor()));
-    report.add(box(QStringLiteral("Shape23"), design.footerTop, kBarHeight, kGold));
+        report.add(frame(frameName(k), kFirstFrameTop + design.rowPitch * static_cast<double>(k), kFrameHeight));
 
     ReportObject rule;
     rule.name = QStringLiteral("Line2");
@@ -63,19 +79,17 @@ Report make(const Design &design)
     rule.rect = QRectF(design.ruleLeft, kFirstFrameTop, 0, design.ruleHeight);
     report.add(rule);
 
-    report.add(text(QStringLiteral("titArcataSup"), QRectF(7.56, 7.56, 702.24, 15.87), 9, design.title, true));
+    addBarTexts(report, QStringLiteral("titArcataSup"), design.title, design.footerTop);
     for (qsizetype k = 0; k < design.rows.size(); ++k) {
         const double top = kFirstTextTop + design.rowPitch * static_cast<double>(k);
         const Row &row = design.rows.at(k);
-        report.add(text(QStringLiteral("Memo%1").arg(k + 1), QRectF(7.56, top, design.labelWidth, kTextHeight), 7,
-                        row.label, false));
+        report.add(caption(QStringLiteral("Memo%1").arg(k + 1), QRectF(7.56, top, design.labelWidth, kTextHeight), 7,
+                           row.label));
         ReportObject value =
-            text(row.value, QRectF(design.valueLeft, top, design.valueWidth, kTextHeight), 7, QString(), false);
+            caption(row.value, QRectF(design.valueLeft, top, design.valueWidth, kTextHeight), 7, QString());
         value.shrinkToFit = true;
         report.add(value);
     }
-    report.add(text(QStringLiteral("txtCalce"), QRectF(7.56, design.footerTop + 3.78, 702.24, 15.87), 8,
-                    QStringLiteral("Data e ora stampa"), true));
     return report;
 }
 

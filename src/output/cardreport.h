@@ -16,9 +16,39 @@
 //     CardReport::fill(report, {{"txtDescrizione", "Camera doppia"}, ...}, Clock::now());
 //
 // Object names: Shape1 (title bar), titArcataSup (title), Shape2, Shape3, ...
-// (row frames), Line2 (the rule), Memo1, Memo2, ... (labels), the value
-// objects by the names the design gives, Shape23 (footer bar) and txtCalce.
+// (row frames, frameName()), Line2 (the rule), Memo1, Memo2, ... (labels), the
+// value objects by the names the design gives, Shape23 (footer bar) and
+// txtCalce.
+//
+// The guest's account prints on the same page with the same bars and
+// frames: page(), frame(), caption() and addBarTexts() give the pieces.
 namespace CardReport {
+
+// Where every frame of these printouts sits across the page, in units.
+constexpr double FrameLeft = 3.78;
+constexpr double FrameWidth = 710.55;
+constexpr double BarHeight = 21.92;
+
+// The page: A4 portrait with margins of 10 mm, one band down to the footer
+// bar, and the bars themselves: the light steel blue title bar Shape1 and
+// the gold footer bar Shape23 at footerTop.
+Report page(double footerTop);
+
+// A frame across the page (thin black border), filled when a colour is given.
+ReportObject frame(const QString &name, double top, double height, const QColor &fill = QColor());
+
+// A one-line Arial text, not bold.
+ReportObject caption(const QString &name, const QRectF &rect, double points, const QString &design,
+                     Qt::Alignment align = Qt::AlignLeft);
+
+// The texts on the bars: the title (named as given, 9 pt, centred) and the
+// footer txtCalce (8 pt, centred). Added after every frame, so no frame
+// hides them.
+void addBarTexts(Report &report, const QString &titleName, const QString &title, double footerTop);
+
+// The name of the frame of row k (0 = the first): Shape2, Shape3, ...;
+// Shape23 is the footer bar's, so the rows skip it (the 22nd row is Shape24).
+QString frameName(qsizetype k);
 
 struct Row
 {

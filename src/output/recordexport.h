@@ -24,6 +24,19 @@ struct ExportColumn
 
     // The grid column: "col" followed by the field's name ("colNumRic").
     QString gridName() const { return QStringLiteral("col") + field; }
+
+    // A column from the texts of an export's table (headings in UTF-8); the
+    // second for a heading that is the same on screen and in the file.
+    static ExportColumn of(const char *field, const char *gridHeading, int gridWidth, const char *sheetHeading,
+                           int sheetWidth)
+    {
+        return {QString::fromLatin1(field), QString::fromUtf8(gridHeading), gridWidth, QString::fromUtf8(sheetHeading),
+                sheetWidth};
+    }
+    static ExportColumn of(const char *field, const char *heading, int gridWidth, int sheetWidth)
+    {
+        return of(field, heading, gridWidth, heading, sheetWidth);
+    }
 };
 
 // What makes the export of a record file: its columns in order, the name of

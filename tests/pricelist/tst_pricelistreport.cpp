@@ -1,69 +1,19 @@
 #include "../receipts/pdftext.h"
 #include "pricelistfixture.h"
+#include "support/pdfwords.h"
 
 #include "pricelist/pricelistreport.h"
 
 #include <QFileInfo>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-// A word of a PDF page as poppler's pdftotext -bbox places it, in points
-// from the page's top left corner.
-struct Word
-{
-    QString text;
-    double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-QList<Word> pdfWords(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
-    QList<Word> words;
-    for (auto it = word.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        words.append({m.captured(5).replace(QStringLiteral("&amp;"), QStringLiteral("&")), m.captured(1).toDouble(),
-                      m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4).toDouble()});
-    }
-    return words;
-}
-
-// The words of one printed line: those whose vertical centre lies within
-// [top, bottom) points, left to right.
-QList<Word> wordsBetween(const QList<Word> &words, double top, double bottom)
-{
-    QList<Word> out;
-    for (const Word &w : words) {
-        const double centre = (w.top + w.bottom) / 2;
-        if (centre >= top && centre < bottom)
-            out.append(w);
-    }
-    std::sort(out.begin(), out.end(), [](const Word &a, const Word &b) { return a.left < b.left; });
-    return out;
-}
-
-QString joined(const QList<Word> &words)
-{
-    QStringList texts;
-    for (const Word &w : words)
-        texts.append(w.text);
-    return texts.join(QLatin1Char(' '));
-}
-
-// Report units (1/96 inch) of the printable area to points of the page: the
-// margin is 10 mm.
-constexpr double kMargin = 10.0 * 96.0 / 25.4;
 double pt(double units)
 {
-    return (kMargin + units) * 0.75;
+    return pagePoints(units);
 }
 
 PriceListReport::Values sampleCard()
@@ -112,7 +62,7 @@ void TestPriceListReport::rowsPrintedWhereDesigned()
 {
     const QString path = m_dir.filePath(QStringLiteral("Tariffa.pdf"));
     PriceListReport::writePdf(sampleCard(), QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)), path);
-    const QList<Word> words = pdfWords(path);
+    const QList<PdfWord> words = pdfWords(path);
     QVERIFY(!words.isEmpty());
 
     // Each row, label and value, in the band of its frame: row k's texts sit
@@ -129,10 +79,10 @@ void TestPriceListReport::rowsPrintedWhereDesigned()
     qsizetype rowWords = 0;
     for (int k = 0; k < 15; ++k) {
         const double top = pt(28.35 + 18.90 * k);
-        const QList<Word> row = wordsBetween(words, top, top + 13.23 * 0.75);
+        const QList<PdfWord> row = wordsBetween(words, top, top + 13.23 * 0.75);
         rowWords += row.size();
-        QList<Word> label, value;
-        for (const Word &w : row)
+        QList<PdfWord> label, value;
+        for (const PdfWord &w : row)
             (w.left < pt(181.42) ? label : value).append(w);
         QCOMPARE(joined(label), labels.at(k));
         QCOMPARE(joined(value), values.at(k));
@@ -143,10 +93,10 @@ void TestPriceListReport::rowsPrintedWhereDesigned()
 
     // The title centred on its bar, the footer with the moment of printing
     // centred on the gold bar.
-    const QList<Word> title = wordsBetween(words, pt(7.56), pt(7.56 + 15.87));
+    const QList<PdfWord> title = wordsBetween(words, pt(7.56), pt(7.56 + 15.87));
     QCOMPARE(joined(title), QStringLiteral("TARIFFA PRODOTTO O SERVIZIO"));
     QVERIFY(qAbs((title.first().left + title.last().right) / 2 - pt(7.56 + 702.24 / 2)) < 1.5);
-    const QList<Word> footer = wordsBetween(words, pt(321.26), pt(321.26 + 15.87));
+    const QList<PdfWord> footer = wordsBetween(words, pt(321.26), pt(321.26 + 15.87));
     QCOMPARE(joined(footer), QStringLiteral("Stampa eseguita in data 05/03/2024 alle ore 09:07:03"));
     QVERIFY(qAbs((footer.first().left + footer.last().right) / 2 - pt(7.56 + 702.24 / 2)) < 1.5);
     // Nothing else on the page: no attachment, no design text left over.
@@ -166,16 +116,16 @@ void TestPriceListReport::valueAtCapacityStaysOnItsRow()
     card.insert(QStringLiteral("txtTempi"), times);
     const QString path = m_dir.filePath(QStringLiteral("lunga.pdf"));
     PriceListReport::writePdf(card, QDateTime(QDate(2024, 3, 5), QTime(9, 7, 3)), path);
-    const QList<Word> words = pdfWords(path);
+    const QList<PdfWord> words = pdfWords(path);
     const double top = pt(28.35 + 18.90 * 3);
-    QList<Word> value;
-    for (const Word &w : wordsBetween(words, top - 2, top + 18.90 * 0.75 - 2)) {
+    QList<PdfWord> value;
+    for (const PdfWord &w : wordsBetween(words, top - 2, top + 18.90 * 0.75 - 2)) {
         if (w.left >= pt(181.42))
             value.append(w);
     }
     QCOMPARE(joined(value), times);
     QVERIFY(value.last().right <= pt(188.98 + 521.57));
-    for (const Word &w : value) {
+    for (const PdfWord &w : value) {
         QVERIFY(w.top >= pt(26.46 + 18.90 * 3));
         QVERIFY(w.bottom <= pt(26.46 + 18.90 * 3 + 17.39));
     }

@@ -2,6 +2,7 @@
 #include "receipts/receiptexport.h"
 #include "storage/receiptlayout.h"
 #include "storage/recordfile.h"
+#include "support/calcsheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,37 +52,6 @@ const QList<Case> &cases()
     return list;
 }
 
-// The fields of a line of CSV as LibreOffice writes it: comma separated,
-// double quotes around a field that needs them, doubled inside.
-QStringList csvFields(const QString &line)
-{
-    QStringList fields;
-    QString field;
-    bool quoted = false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < line.size() && line.at(i + 1) == u'"') {
-                field += u'"';
-                ++i;
-            } else if (c == u'"') {
-                quoted = false;
-            } else {
-                field += c;
-            }
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            fields.append(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    fields.append(field);
-    return fields;
-}
-
 } // namespace
 
 // The receipts export opened by LibreOffice Calc itself, converted headless
@@ -102,9 +72,7 @@ private slots:
 
 void TestExportInCalc::initTestCase()
 {
-    QString office = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (office.isEmpty())
-        office = QStandardPaths::findExecutable(QStringLiteral("libreoffice"));
+    const QString office = calcProgram();
     if (office.isEmpty())
         QSKIP("LibreOffice is not installed");
     QVERIFY(m_dir.isValid());
@@ -125,26 +93,9 @@ void TestExportInCalc::initTestCase()
     const QString xls = m_dir.filePath(ReceiptExport::fileName());
     QCOMPARE(Spreadsheet::writeFile(xls, ReceiptExport::sheet(rows)), Spreadsheet::WriteResult::Written);
 
-    // A profile of its own, and a language that reads no decimal comma, so
-    // that nothing depends on the machine's settings.
-    QProcess calc;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("HOME"), m_dir.path());
-    calc.setProcessEnvironment(env);
-    calc.setProcessChannelMode(QProcess::MergedChannels);
-    calc.start(office, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(m_dir.filePath("profile")).toString(),
-                        QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                        QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"), QStringLiteral("--outdir"),
-                        m_dir.path(), xls});
-    QVERIFY2(calc.waitForFinished(300000), "LibreOffice did not finish");
-    const QString output = QString::fromUtf8(calc.readAll());
-    QFile csv(m_dir.filePath(QStringLiteral("Archivio_Ricevute.csv")));
-    QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(output));
-    const QString text = QString::fromUtf8(csv.readAll());
-    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        m_sheet.append(csvFields(QString(line).remove(QLatin1Char('\r'))));
+    QString output;
+    m_sheet = openedInCalc(office, xls, m_dir.path(), &output);
+    QVERIFY2(!m_sheet.isEmpty(), qPrintable(output));
 }
 
 void TestExportInCalc::textCellsOpenAsTheText_data()
