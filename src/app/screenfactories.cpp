@@ -8,6 +8,10 @@
 #include "customers/tfrmclienti.h"
 #include "customers/tfrmallegacartella.h"
 #include "customers/tfrmcartella.h"
+#include "customers/tfrmexpclienti.h"
+#include "customers/tfrmexpconto.h"
+#include "customers/tfrmstampaclienti.h"
+#include "customers/tfrmstampaconto.h"
 #include "customers/tfrmtrovaclienti.h"
 #include "customers/tfrmtrovasegnalati.h"
 #include "pricelist/tfrmgiacenza.h"
@@ -69,6 +73,10 @@ ScreenFactories programScreens()
         .add<TfrmTrovaSegnalati>()
         .add<TfrmCartella>()
         .add<TfrmAllegaCartella>()
+        .add<TfrmStampaClienti>()
+        .add<TfrmStampaConto>()
+        .add<TfrmExpClienti>()
+        .add<TfrmExpConto>()
         .add<TfrmServizi>()
         .add<TfrmGiacenza>()
         .add<TfrmSottoscorta>()

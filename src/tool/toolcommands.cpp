@@ -1,6 +1,9 @@
 #include "tool/toolcommands.h"
 
 #include "base/clock.h"
+#include "customers/customercard.h"
+#include "customers/customerexport.h"
+#include "customers/customerreport.h"
 #include "customers/customersearch.h"
 #include "customers/policefile.h"
 #include "pricelist/understock.h"
@@ -56,15 +59,22 @@ const char kUsage[] =
     "                                   the summary of the receipts issued in a month (1-12), a quarter (1-4)\n"
     "                                   or the year, with its four totals\n"
     "       ostelio-tool export FILE [-o OUT]\n"
-    "                                   write the spreadsheet export of a receipt archive or of the price list,\n"
-    "                                   as the export screens do (default OUT: Archivio_Ricevute.xls or\n"
-    "                                   Magazzino.xls in the folder of FILE)\n"
-    "       ostelio-tool pdf FILE POSITION [-o OUT]\n"
+    "                                   write the spreadsheet export of a receipt archive, of the guest register\n"
+    "                                   or of the price list, as the export screens do (default OUT:\n"
+    "                                   Archivio_Ricevute.xls, Clienti.xls or Magazzino.xls in the folder of FILE)\n"
+    "       ostelio-tool export FILE --account POSITION [-o OUT]\n"
+    "                                   write the account of the card at POSITION of the guest register FILE\n"
+    "                                   (Clienti.pro) as its account export does (default OUT: Conto.xls in\n"
+    "                                   the folder of FILE)\n"
+    "       ostelio-tool pdf FILE POSITION [--account] [-o OUT]\n"
     "                                   write the receipt at POSITION (1 = first) of a receipt archive as the\n"
     "                                   receipt PDF of the program, to OUT (default: Ricevuta.pdf in the\n"
     "                                   current folder); the logo is Logo.bmp next to the archive, or the\n"
     "                                   default logo. For Magazzino.pro, the printout of the card at POSITION\n"
-    "                                   (default OUT: Tariffa.pdf in the current folder)\n"
+    "                                   (default OUT: Tariffa.pdf in the current folder). For Clienti.pro, the\n"
+    "                                   card printout of the guest at POSITION, or with --account the printout\n"
+    "                                   of the guest's account (default OUT: Scheda_Cliente.pdf or\n"
+    "                                   Conto_Cliente.pdf in the current folder)\n"
     "       ostelio-tool codes (types | documents | states | municipalities PROV | provinces)\n"
     "                                   print the lines of a code table as its pick list shows them; the\n"
     "                                   municipalities of the province code PROV; for provinces, each code\n"
@@ -246,6 +256,8 @@ const ExportDescription *exportOf(const RecordLayout *layout)
 {
     if (layout == &ReceiptLayout::layout())
         return &ReceiptExport::description();
+    if (layout == &CustomerLayout::layout())
+        return &CustomerExport::description();
     if (layout == &PriceListLayout::layout())
         return &PriceListExport::description();
     return nullptr;
@@ -334,36 +346,6 @@ int summary(const QStringList &arguments, std::FILE *out, std::FILE *err)
     return 1;
 }
 
-int exportFile(const QString &file, QString target, std::FILE *err)
-{
-    const ExportDescription *description = exportOf(layoutForFile(file));
-    if (!description)
-        return fail(err, QStringLiteral("%1: no export for this kind of file (known: YEAR.ric receipt archives, Magazzino.pro)").arg(file));
-    if (target.isEmpty())
-        target = QFileInfo(file).absoluteDir().filePath(description->fileName());
-    QList<QStringList> rows;
-    description->readRows(file, rows, false);
-    if (Spreadsheet::writeFile(target, description->sheet(rows)) != Spreadsheet::WriteResult::Written)
-        return fail(err, QStringLiteral("%1: cannot write the export file").arg(target));
-    return 0;
-}
-
-int underStock(const QString &file, std::FILE *out, std::FILE *err)
-{
-    if (layoutForFile(file) != &PriceListLayout::layout())
-        return fail(err, QStringLiteral("%1: not a price list (Magazzino.pro)").arg(file));
-    UnderStock::Listing listing;
-    UnderStock::list(listing, file, false);
-    for (const QString &line : listing.lines)
-        say(out, line);
-    for (const UnderStock::Unreadable &card : listing.unreadable) {
-        say(err, QStringLiteral("ostelio-tool: position %1 (\"%2\"), %3: \"%4\" cannot be read as a number; not listed")
-                     .arg(card.position)
-                     .arg(card.description, card.field, card.text));
-    }
-    return listing.unreadable.isEmpty() ? 0 : 1;
-}
-
 // The record stored at a 1-based position of a file of the layout; nothing,
 // with the message said, when the file holds fewer records ('records' names
 // them: "receipts", "cards").
@@ -388,44 +370,187 @@ std::optional<Record> recordAt(const QString &file, const RecordLayout &layout, 
     return record;
 }
 
-int pdf(const QStringList &arguments, std::FILE *out, std::FILE *err)
+// The texts of the guest card at a position of the register, as the card
+// screen shows them once its account's total is computed (txtTotale).
+// Nothing, with the message said, when there is no such card or one of its
+// amounts cannot be read: the card screen refuses the account's printout
+// and export then too.
+std::optional<CustomerReport::Values> guestAt(const QString &file, qint64 position, std::FILE *err)
 {
-    // FILE POSITION [-o OUT]
-    if (arguments.size() != 2 && !(arguments.size() == 4 && arguments.at(2) == u"-o")) {
+    const std::optional<Record> card = recordAt(file, CustomerLayout::layout(), position, "cards", err);
+    if (!card)
+        return std::nullopt;
+    CustomerReport::Values values = CustomerReport::valuesOf(*card);
+    QStringList amounts;
+    for (int n = 1; n <= CustomerLayout::LineCount; ++n)
+        amounts.append(values.value(lineName(u"txtPrezzo", n)));
+    const CustomerCard::AccountTotal total = CustomerCard::accountTotal(amounts);
+    if (!total.ok()) {
+        fail(err, QStringLiteral("%1, card %2: the amount of account line %3 (\"%4\") cannot be read; "
+                                 "the account has no total")
+                      .arg(file)
+                      .arg(position)
+                      .arg(total.unreadableLine)
+                      .arg(amounts.at(total.unreadableLine - 1)));
+        return std::nullopt;
+    }
+    values.insert(QStringLiteral("txtTotale"), total.text);
+    return values;
+}
+
+// A position argument: a whole number from 1, written in digits.
+std::optional<qint64> positionArgument(const QString &text, std::FILE *err)
+{
+    bool ok = false;
+    const qint64 position = text.toLongLong(&ok);
+    if (!ok || position < 1 || !Text::allDigits(text)) {
+        fail(err, QStringLiteral("%1: the position is a whole number from 1").arg(text));
+        return std::nullopt;
+    }
+    return position;
+}
+
+int exportFile(const QStringList &arguments, std::FILE *err)
+{
+    // FILE [--account POSITION] [-o OUT], the options in any order after FILE
+    if (arguments.isEmpty()) {
         std::fputs(kUsage, err);
         return 2;
     }
     const QString &file = arguments.at(0);
-    const bool priceList = layoutForFile(file) == &PriceListLayout::layout();
-    if (!priceList && !isReceiptArchive(file, err))
-        return 2;
-    bool ok = false;
-    const qint64 position = arguments.at(1).toLongLong(&ok);
-    if (!ok || position < 1 || !Text::allDigits(arguments.at(1)))
-        return fail(err, QStringLiteral("%1: the position is a whole number from 1").arg(arguments.at(1)));
-    const QString target = arguments.size() == 4 ? arguments.at(3)
-                           : priceList           ? PriceListReport::pdfFileName()
-                                                 : QStringLiteral("Ricevuta.pdf");
-    if (target.isEmpty())
-        return fail(err, QStringLiteral("-o needs a file name"));
-    const std::optional<Record> record =
-        recordAt(file, priceList ? PriceListLayout::layout() : ReceiptLayout::layout(), position,
-                 priceList ? "cards" : "receipts", err);
-    if (!record)
-        return 2;
-    if (priceList) {
-        try {
-            PriceListReport::writePdf(PriceListReport::valuesOf(*record), Clock::now(), target);
-        } catch (const ReportError &error) {
-            return fail(err, error.message());
+    QString target;
+    QString account;
+    bool targetGiven = false;
+    bool accountGiven = false;
+    for (qsizetype i = 1; i < arguments.size(); i += 2) {
+        const QString &option = arguments.at(i);
+        if ((option != u"-o" && option != u"--account") || i + 1 >= arguments.size()) {
+            std::fputs(kUsage, err);
+            return 2;
         }
-        say(out, target);
+        bool &given = option == u"-o" ? targetGiven : accountGiven;
+        if (given)
+            return fail(err, QStringLiteral("%1 given twice").arg(option));
+        given = true;
+        (option == u"-o" ? target : account) = arguments.at(i + 1);
+    }
+    if (targetGiven && target.isEmpty())
+        return fail(err, QStringLiteral("-o needs a file name"));
+
+    if (accountGiven) {
+        if (layoutForFile(file) != &CustomerLayout::layout())
+            return fail(err, QStringLiteral("%1: --account takes a guest register (Clienti.pro)").arg(file));
+        const std::optional<qint64> position = positionArgument(account, err);
+        if (!position)
+            return 2;
+        const std::optional<CustomerReport::Values> guest = guestAt(file, *position, err);
+        if (!guest)
+            return 2;
+        if (!targetGiven)
+            target = QFileInfo(file).absoluteDir().filePath(CustomerExport::accountFileName());
+        if (Spreadsheet::writeFile(target, CustomerExport::accountSheet(*guest)) != Spreadsheet::WriteResult::Written)
+            return fail(err, QStringLiteral("%1: cannot write the export file").arg(target));
         return 0;
     }
 
-    const QImage logo = ReceiptReport::logoFrom(QFileInfo(file).absoluteDir().filePath(QStringLiteral("Logo.bmp")));
+    const ExportDescription *description = exportOf(layoutForFile(file));
+    if (!description)
+        return fail(err, QStringLiteral("%1: no export for this kind of file (known: YEAR.ric receipt archives, "
+                                        "Clienti.pro, Magazzino.pro)").arg(file));
+    if (!targetGiven)
+        target = QFileInfo(file).absoluteDir().filePath(description->fileName());
+    QList<QStringList> rows;
+    description->readRows(file, rows, false);
+    if (Spreadsheet::writeFile(target, description->sheet(rows)) != Spreadsheet::WriteResult::Written)
+        return fail(err, QStringLiteral("%1: cannot write the export file").arg(target));
+    return 0;
+}
+
+int underStock(const QString &file, std::FILE *out, std::FILE *err)
+{
+    if (layoutForFile(file) != &PriceListLayout::layout())
+        return fail(err, QStringLiteral("%1: not a price list (Magazzino.pro)").arg(file));
+    UnderStock::Listing listing;
+    UnderStock::list(listing, file, false);
+    for (const QString &line : listing.lines)
+        say(out, line);
+    for (const UnderStock::Unreadable &card : listing.unreadable) {
+        say(err, QStringLiteral("ostelio-tool: position %1 (\"%2\"), %3: \"%4\" cannot be read as a number; not listed")
+                     .arg(card.position)
+                     .arg(card.description, card.field, card.text));
+    }
+    return listing.unreadable.isEmpty() ? 0 : 1;
+}
+
+int pdf(const QStringList &arguments, std::FILE *out, std::FILE *err)
+{
+    // FILE POSITION [--account] [-o OUT], the options in any order after POSITION
+    if (arguments.size() < 2) {
+        std::fputs(kUsage, err);
+        return 2;
+    }
+    const QString &file = arguments.at(0);
+    QString target;
+    bool targetGiven = false;
+    bool account = false;
+    for (qsizetype i = 2; i < arguments.size(); ++i) {
+        const QString &option = arguments.at(i);
+        if (option == u"--account" && !account) {
+            account = true;
+        } else if (option == u"-o" && !targetGiven && i + 1 < arguments.size()) {
+            targetGiven = true;
+            target = arguments.at(++i);
+        } else {
+            std::fputs(kUsage, err);
+            return 2;
+        }
+    }
+    const bool priceList = layoutForFile(file) == &PriceListLayout::layout();
+    const bool guests = layoutForFile(file) == &CustomerLayout::layout();
+    if (account && !guests)
+        return fail(err, QStringLiteral("%1: --account takes a guest register (Clienti.pro)").arg(file));
+    if (!priceList && !guests && !isReceiptArchive(file, err))
+        return 2;
+    const std::optional<qint64> position = positionArgument(arguments.at(1), err);
+    if (!position)
+        return 2;
+    const CustomerReport::Printout printout =
+        account ? CustomerReport::Printout::Account : CustomerReport::Printout::Card;
+    if (!targetGiven) {
+        target = priceList ? PriceListReport::pdfFileName()
+                 : guests  ? CustomerReport::pdfFileName(printout)
+                           : QStringLiteral("Ricevuta.pdf");
+    }
+    if (target.isEmpty())
+        return fail(err, QStringLiteral("-o needs a file name"));
+
     try {
-        ReceiptReport::writePdf(ReceiptReport::valuesOf(*record), logo, target);
+        if (guests) {
+            // The account prints with its total, as the card screen's print
+            // command computes it; the card printout needs none.
+            std::optional<CustomerReport::Values> values;
+            if (account) {
+                values = guestAt(file, *position, err);
+            } else if (const std::optional<Record> card =
+                           recordAt(file, CustomerLayout::layout(), *position, "cards", err)) {
+                values = CustomerReport::valuesOf(*card);
+            }
+            if (!values)
+                return 2;
+            CustomerReport::writePdf(printout, *values, Clock::now(), target);
+        } else if (priceList) {
+            const std::optional<Record> record = recordAt(file, PriceListLayout::layout(), *position, "cards", err);
+            if (!record)
+                return 2;
+            PriceListReport::writePdf(PriceListReport::valuesOf(*record), Clock::now(), target);
+        } else {
+            const std::optional<Record> record = recordAt(file, ReceiptLayout::layout(), *position, "receipts", err);
+            if (!record)
+                return 2;
+            const QImage logo =
+                ReceiptReport::logoFrom(QFileInfo(file).absoluteDir().filePath(QStringLiteral("Logo.bmp")));
+            ReceiptReport::writePdf(ReceiptReport::valuesOf(*record), logo, target);
+        }
     } catch (const ReportError &error) {
         return fail(err, error.message());
     }
@@ -569,9 +694,9 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
             return fail(err, error.detail());
         }
     }
-    if (verb == u"export" && arguments.size() == 4 && arguments.at(2) == u"-o") {
+    if (verb == u"export") {
         try {
-            return exportFile(arguments.at(1), arguments.at(3), err);
+            return exportFile(arguments.mid(1), err);
         } catch (const StorageError &error) {
             return fail(err, error.detail());
         }
@@ -589,8 +714,6 @@ int run(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *
             return search(file, arguments.mid(2), out, err);
         if (verb == u"summary")
             return summary(arguments.mid(1), out, err);
-        if (verb == u"export")
-            return exportFile(file, QString(), err);
         if (verb == u"pdf")
             return pdf(arguments.mid(1), out, err);
         if (verb == u"flagged")

@@ -170,7 +170,7 @@ void TestReceiptExport::toolFailures_data()
     QTest::addColumn<bool>("targetIsFolder");
 
     QTest::newRow("missing archive") << "1999.ric" << "out.xls" << false;
-    QTest::newRow("not a receipt archive") << "Clienti.pro" << "out.xls" << false;
+    QTest::newRow("no export for the kind of file") << "Clienti.txt" << "out.xls" << false;
     QTest::newRow("folder where the file should be") << "2024.ric" << "out.xls" << true;
 }
 
@@ -181,7 +181,7 @@ void TestReceiptExport::toolFailures()
     QFETCH(bool, targetIsFolder);
     QTemporaryDir dir;
     makeArchive(dir);
-    QFile(dir.filePath(QStringLiteral("Clienti.pro"))).open(QIODevice::WriteOnly);
+    QFile(dir.filePath(QStringLiteral("Clienti.txt"))).open(QIODevice::WriteOnly);
     if (targetIsFolder)
         QVERIFY(QDir(dir.path()).mkdir(target));
     QProcess tool;
