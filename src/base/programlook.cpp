@@ -222,8 +222,7 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption *optio
         return;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    // The mark of the focused button: the colour of the frame drawn around
-    // the edit field that has the focus.
+    // The mark of the focused button.
     painter->setPen(QPen(Theme::focusMark, 2));
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(QRectF(option->rect).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);

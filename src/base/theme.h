@@ -28,7 +28,8 @@ inline constexpr QColor warning(0xB0, 0x00, 0x20);
 inline constexpr QColor heading(0xDC, 0x14, 0x3C);
 // Yellow: the ground behind the entry field that has the focus.
 inline constexpr QColor focusGround(0xFF, 0xE0, 0x00);
-// Amber: the frame around the edit field and the button that has the focus.
+// Amber: the mark around the button that has the focus (entry fields show
+// theirs on the focusGround yellow).
 inline constexpr QColor focusMark(0xFF, 0x8F, 0x00);
 // The pale ground of an editor's panels.
 inline constexpr QColor panel(0xF4, 0xF8, 0xFD);
