@@ -12,9 +12,6 @@ class TfrmStampaClienti : public ReportDialog
 public:
     explicit TfrmStampaClienti(QWidget *parent = nullptr);
 
-    // What both printouts over the customer card say.
-    static QStringList explanation();
-
 protected:
     Report filledReport() const override;
 };

@@ -3,11 +3,10 @@
 #include "base/clock.h"
 #include "customers/cardtexts.h"
 #include "customers/customerreport.h"
-#include "customers/tfrmstampaclienti.h"
 
 TfrmStampaConto::TfrmStampaConto(QWidget *parent)
     : ReportDialog(QStringLiteral("TfrmStampaConto"), QStringLiteral("Stampa conto Cliente"),
-                   TfrmStampaClienti::explanation(), CustomerReport::pdfFileName(CustomerReport::Printout::Account),
+                   currentCardLines(), CustomerReport::pdfFileName(CustomerReport::Printout::Account),
                    CustomerReport::pdfInfo(CustomerReport::Printout::Account), parent)
 {
     fixAndCentre(380, 290);

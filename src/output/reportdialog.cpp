@@ -19,6 +19,14 @@ ReportDialog::ReportDialog(const QString &name, const QString &title, const QStr
     connect(pdf, &QPushButton::clicked, this, &ReportDialog::writePdf);
 }
 
+QStringList ReportDialog::currentCardLines()
+{
+    return {QStringLiteral("Questa operazione provvederà a"), QStringLiteral("stampare la scheda corrente su carta"),
+            QStringLiteral("con i dati immessi dall'utente."), QStringLiteral("Premere il pulsante Stampa per"),
+            QStringLiteral("dare avvio alla stampa oppure"), QStringLiteral("premere Annulla per annullare"),
+            QStringLiteral("l'operazione.")};
+}
+
 void ReportDialog::print()
 {
     try {
@@ -41,8 +49,8 @@ void ReportDialog::writePdf()
         Modal::error(this, QStringLiteral("Impossibile creare il file %1.\r\n\r\n%2").arg(target, error.message()));
         return;
     }
-    if (Modal::askYesNo(this, QStringLiteral("Il file %1 è stato creato nella cartella del programma.\r\n\r\n"
-                                             "Si vuole aprire il file?").arg(m_pdfFileName))) {
+    if (Modal::askYesNo(this, QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
+                                             "Si vuole aprire il file?"))) {
         Modal::instance().openInShell(QUrl::fromLocalFile(target));
         close();
     }

@@ -31,6 +31,10 @@ public:
     // The report as last filled.
     const Report &report() const { return m_report; }
 
+    // What the printouts of the card on screen say (the guest's card and
+    // account, the price-list card).
+    static QStringList currentCardLines();
+
 protected:
     // pdfFileName: the PDF's name in the program folder.
     ReportDialog(const QString &name, const QString &title, const QStringList &explanation,

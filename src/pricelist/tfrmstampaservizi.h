@@ -1,14 +1,13 @@
 #pragma once
 
-#include "output/outputdialog.h"
-#include "output/report.h"
+#include "output/reportdialog.h"
 #include "pricelist/pricelistreport.h"
 
 // The card print screen of the price-list editor: prints the card the editor
 // shows, saved or not, on one A4 page after the print dialog (btnStampa), or
 // writes it as Tariffa.pdf in the program folder (btnPDF) for sending by
 // e-mail. Annulla closes it.
-class TfrmStampaServizi : public OutputDialog
+class TfrmStampaServizi : public ReportDialog
 {
     Q_OBJECT
 public:
@@ -17,19 +16,9 @@ public:
     // The card's texts as the editor shows them, by the editor's field names.
     static PriceListReport::Values editorValues(const QWidget *editor);
 
-    // btnStampa: the print dialog, then the printer; the screen then closes.
-    void print();
-    // btnPDF: the card PDF, and the offer to open it.
-    void writePdf();
-
-    const Report &report() const { return m_report; }
-
 protected:
-    void act() override { print(); }
+    Report filledReport() const override;
 
 private:
     const QWidget *editor() const;
-    void fill();
-
-    Report m_report;
 };

@@ -128,7 +128,7 @@ private slots:
         });
         const QString pdf = m_folder->file(QStringLiteral("Scheda_Cliente.pdf"));
         QCOMPARE(m_modal->ofKind(QStringLiteral("confirm")).value(0).text,
-                 QStringLiteral("Il file Scheda_Cliente.pdf è stato creato nella cartella del programma.\r\n\r\n"
+                 QStringLiteral("L'esportazione della scheda in PDF è terminata con successo.\r\n\r\n"
                                 "Si vuole aprire il file?"));
         QCOMPARE(QUrl(m_modal->ofKind(QStringLiteral("shell")).value(0).text).toLocalFile(), pdf);
         const QString text = pdfText(pdf);
