@@ -132,5 +132,8 @@ void Screens::endProgram()
     m_ended = true;
     for (QWidget *screen : std::as_const(m_order))
         screen->hide();
-    QCoreApplication::quit();
+    // Leave the event loop at once: a plain quit first asks every window to
+    // close, and one window refusing (a dialog of the desktop's, a screen
+    // with its own close rule) would keep the program running unseen.
+    QCoreApplication::exit(0);
 }

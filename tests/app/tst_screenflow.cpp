@@ -7,11 +7,13 @@
 #include "support/testfolder.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -64,6 +66,7 @@ private slots:
     void closingTheLauncherEndsTheProgram();
     void dialogsStartFreshEachTime();
     void programFormatsAreItalianWhateverTheMachine();
+    void endingTheProgramLeavesTheEventLoopWhateverWindowIsOpen();
 
 private:
     std::unique_ptr<TestFolder> m_folder;
@@ -258,6 +261,28 @@ void TstScreenFlow::programFormatsAreItalianWhateverTheMachine()
     const QLocale locale;
     QCOMPARE(locale.decimalPoint(), QStringLiteral(","));
     QCOMPARE(locale.toString(1234.5, 'f', 2), QStringLiteral("1234,50"));
+}
+
+void TstScreenFlow::endingTheProgramLeavesTheEventLoopWhateverWindowIsOpen()
+{
+    // A window that will not close (as a window the program does not own may)
+    // must not keep the program alive after the exit command.
+    class Stubborn : public QWidget
+    {
+    protected:
+        void closeEvent(QCloseEvent *event) override { event->ignore(); }
+    };
+    Stubborn stubborn;
+    stubborn.show();
+    QTimer::singleShot(0, this, [this] { m_screens->endProgram(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    const int leftWith = QCoreApplication::exec();
+    guard.stop();
+    QCOMPARE(leftWith, 0);
+    QVERIFY(m_screens->ended());
 }
 
 QTEST_MAIN(TstScreenFlow)
