@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -61,10 +62,13 @@ void QtModal::message(QWidget *parent, MessageKind kind, const QString &text)
     box.exec();
 }
 
-bool QtModal::confirm(QWidget *parent, const QString &text)
+bool QtModal::confirm(QWidget *parent, const QString &text, Preselected ready)
 {
     QMessageBox box(QMessageBox::Question, kCaption, text, QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
+    const QMessageBox::StandardButton held = ready == Preselected::No ? QMessageBox::No : QMessageBox::Yes;
+    box.setDefaultButton(held);
+    // Enter presses the focused button, so the answer held ready has the focus too.
+    box.button(held)->setFocus();
     return box.exec() == QMessageBox::Yes;
 }
 

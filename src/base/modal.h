@@ -14,6 +14,10 @@ class QWidget;
 // OK; a confirmation box shows Yes and No and its answer decides.
 enum class MessageKind { Plain, Information, Warning, Error, Confirmation };
 
+// The answer a confirmation box holds ready: the one Enter gives. A question
+// whose Yes throws work away holds No ready.
+enum class Preselected { Yes, No };
+
 // Everything modal goes through here: message boxes, the input box, the
 // file-open and print dialogs, the program's own dialogs shown modally, and
 // the desktop shell opener. Production uses Qt; tests install a recorder that
@@ -30,7 +34,7 @@ public:
     // Shows a message box of a kind other than Confirmation.
     virtual void message(QWidget *parent, MessageKind kind, const QString &text) = 0;
     // A confirmation box: true for Yes.
-    virtual bool confirm(QWidget *parent, const QString &text) = 0;
+    virtual bool confirm(QWidget *parent, const QString &text, Preselected ready) = 0;
     // An input box; nothing when cancelled.
     virtual std::optional<QString> inputBox(QWidget *parent, const QString &caption, const QString &prompt,
                                             const QString &defaultText) = 0;
@@ -49,7 +53,10 @@ public:
     static void information(QWidget *parent, const QString &text) { instance().message(parent, MessageKind::Information, text); }
     static void warning(QWidget *parent, const QString &text) { instance().message(parent, MessageKind::Warning, text); }
     static void error(QWidget *parent, const QString &text) { instance().message(parent, MessageKind::Error, text); }
-    static bool askYesNo(QWidget *parent, const QString &text) { return instance().confirm(parent, text); }
+    static bool askYesNo(QWidget *parent, const QString &text, Preselected ready = Preselected::Yes)
+    {
+        return instance().confirm(parent, text, ready);
+    }
 };
 
 // The production seam: Qt's message boxes and dialogs.
@@ -57,7 +64,7 @@ class QtModal : public Modal
 {
 public:
     void message(QWidget *parent, MessageKind kind, const QString &text) override;
-    bool confirm(QWidget *parent, const QString &text) override;
+    bool confirm(QWidget *parent, const QString &text, Preselected ready) override;
     std::optional<QString> inputBox(QWidget *parent, const QString &caption, const QString &prompt,
                                     const QString &defaultText) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &filter, const QString &defaultSuffix,

@@ -88,7 +88,8 @@ bool RecordEditor::hasUnsavedEdits() const
 
 bool RecordEditor::confirmDiscard()
 {
-    return !hasUnsavedEdits() || Modal::askYesNo(this, EditorMessages::unsavedEdits());
+    // Enter alone must not throw the edits away: No is held ready.
+    return !hasUnsavedEdits() || Modal::askYesNo(this, EditorMessages::unsavedEdits(), Preselected::No);
 }
 
 void RecordEditor::showAccessError(Action action)

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -77,6 +78,8 @@ private slots:
     void enterOnAFocusedButtonPressesIt_data();
     void enterOnAFocusedButtonPressesIt();
     void focusedButtonIsMarked();
+    void enterInAQuestionGivesTheAnswerHeldReady_data();
+    void enterInAQuestionGivesTheAnswerHeldReady();
 
     void windowsOpenWithinTheScreen_data();
     void windowsOpenWithinTheScreen();
@@ -182,6 +185,38 @@ void TestProgramLook::enterOnAFocusedButtonPressesIt()
     QVERIFY(target);
     QVERIFY(target->isVisible());
     Modal::install(nullptr);
+}
+
+void TestProgramLook::enterInAQuestionGivesTheAnswerHeldReady_data()
+{
+    QTest::addColumn<bool>("noReady");
+    QTest::addColumn<bool>("answer");
+    QTest::newRow("Yes held ready") << false << true;
+    QTest::newRow("No held ready (edits not saved)") << true << false;
+}
+
+// The real question box: Enter, pressed as the user would on whatever button
+// has the focus, gives the answer held ready and nothing else.
+void TestProgramLook::enterInAQuestionGivesTheAnswerHeldReady()
+{
+    QFETCH(bool, noReady);
+    QFETCH(bool, answer);
+    const Preselected ready = noReady ? Preselected::No : Preselected::Yes;
+    QWidget caller;
+    caller.show();
+    bool readyHasTheFocus = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QApplication::setActiveWindow(box);
+        QWidget *focus = box->focusWidget();
+        QVERIFY(focus);
+        readyHasTheFocus = focus == box->button(noReady ? QMessageBox::No : QMessageBox::Yes);
+        QTest::keyClick(focus, Qt::Key_Return);
+    });
+    QtModal modal;
+    QCOMPARE(modal.confirm(&caller, QStringLiteral("Si vuole proseguire senza salvarle?"), ready), answer);
+    QVERIFY(readyHasTheFocus);
 }
 
 void TestProgramLook::focusedButtonIsMarked()

@@ -250,6 +250,7 @@ private slots:
 
         QCOMPARE(m_modal->messages(), QStringList{kUnsaved});
         QCOMPARE(m_modal->last().kind, QStringLiteral("confirm"));
+        QCOMPARE(m_modal->last().detail, QStringLiteral("No")); // Enter alone keeps the edits
         if (!yes) {
             QCOMPARE(position(*editor), QStringLiteral("2"));
             QCOMPARE(nome->text(), QStringLiteral("Mario"));

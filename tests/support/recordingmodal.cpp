@@ -36,9 +36,9 @@ void RecordingModal::message(QWidget *, MessageKind kind, const QString &text)
     m_events.append({QString::fromLatin1(names[static_cast<int>(kind)]), text, {}});
 }
 
-bool RecordingModal::confirm(QWidget *, const QString &text)
+bool RecordingModal::confirm(QWidget *, const QString &text, Preselected ready)
 {
-    m_events.append({QStringLiteral("confirm"), text, {}});
+    m_events.append({QStringLiteral("confirm"), text, ready == Preselected::No ? QStringLiteral("No") : QStringLiteral("Sì")});
     return m_confirms.isEmpty() ? false : m_confirms.dequeue();
 }
 

@@ -28,7 +28,8 @@ public:
         QString kind;   // "plain", "information", "warning", "error", "confirm", "input",
                         // "openFile", "print", "dialog", "shell"
         QString text;   // the message, the prompt, the dialog's title or the URL
-        QString detail; // the input box's caption and default, the dialog's class
+        QString detail; // the input box's caption and default, the dialog's class,
+                        // the answer a confirmation holds ready ("Sì" or "No")
     };
 
     // Installs a fresh recorder as the seam and returns it.
@@ -54,7 +55,7 @@ public:
     void clear() { m_events.clear(); }
 
     void message(QWidget *parent, MessageKind kind, const QString &text) override;
-    bool confirm(QWidget *parent, const QString &text) override;
+    bool confirm(QWidget *parent, const QString &text, Preselected ready) override;
     std::optional<QString> inputBox(QWidget *parent, const QString &caption, const QString &prompt,
                                     const QString &defaultText) override;
     QString openFileName(QWidget *parent, const QString &title, const QString &filter, const QString &defaultSuffix,
