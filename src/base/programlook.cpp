@@ -228,3 +228,14 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption *optio
     painter->drawRoundedRect(QRectF(option->rect).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
     painter->restore();
 }
+
+QSize ProgramStyle::sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &size,
+                                     const QWidget *widget) const
+{
+    // A button's caption keeps clear of the mark drawn inside its edge when
+    // it has the focus: a caption as wide as the button would run under it.
+    constexpr int kMarkRoom = 6;
+    if (type == CT_PushButton)
+        return QProxyStyle::sizeFromContents(type, option, size + QSize(2 * kMarkRoom, 0), widget);
+    return QProxyStyle::sizeFromContents(type, option, size, widget);
+}

@@ -80,6 +80,7 @@ private slots:
     void focusedButtonIsMarked();
     void enterInAQuestionGivesTheAnswerHeldReady_data();
     void enterInAQuestionGivesTheAnswerHeldReady();
+    void theMarkLeavesTheCaptionClear();
 
     void windowsOpenWithinTheScreen_data();
     void windowsOpenWithinTheScreen();
@@ -241,6 +242,43 @@ void TestProgramLook::focusedButtonIsMarked()
 
     QCOMPARE(markPixels(plain), 0);
     QVERIFY2(markPixels(marked) > first->width(), "the focused button shows its mark");
+}
+
+// A caption that fills its button ("Esporta e stampa") is not run over by
+// the mark of the focused button: no mark where the caption is drawn.
+void TestProgramLook::theMarkLeavesTheCaptionClear()
+{
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("Esporta e stampa"), &window);
+    auto *other = new QPushButton(QStringLiteral("Annulla"), &window);
+    auto *row = new QHBoxLayout(&window);
+    row->addWidget(button);
+    row->addWidget(other);
+    row->addStretch();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(button->width(), button->sizeHint().width());
+
+    other->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(other->hasFocus());
+    const QImage plain = button->grab().toImage();
+    button->setFocus(Qt::OtherFocusReason);
+    QTRY_VERIFY(button->hasFocus());
+    const QImage marked = button->grab().toImage();
+
+    // Where the caption is drawn: its dark pixels on the unfocused button.
+    QRect caption;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (qGray(plain.pixel(x, y)) < 100)
+                caption |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY(!caption.isEmpty());
+    QVERIFY(markPixels(marked) > 0);
+    const QRect room = caption.adjusted(-2, 0, 2, 0);
+    QCOMPARE(markPixels(marked.copy(room)), 0);
 }
 
 void TestProgramLook::windowsOpenWithinTheScreen_data()
