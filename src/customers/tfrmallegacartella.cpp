@@ -7,6 +7,8 @@
 #include "base/theme.h"
 #include "customers/cardlinks.h"
 #include "storage/customerlayout.h"
+#include "storage/ansicodec.h"
+#include "storage/fieldcodec.h"
 #include "storage/recordlayout.h"
 
 #include <QDir>
@@ -30,6 +32,33 @@ QString ordinal(int slot)
 QLabel *callerLabel(QWidget *caller, QStringView prefix, int slot)
 {
     return caller ? caller->findChild<QLabel *>(lineName(prefix, slot)) : nullptr;
+}
+
+// Why the register could not keep a chosen path as it is, or nothing when
+// it can: a path is stored in the code page of the archives, trimmed and cut
+// to the field's capacity, and a path changed by that names another file.
+QString refusal(const QString &path, int capacity)
+{
+    QString foreign;
+    AnsiCodec::forEachCodePoint(path, [&foreign](char32_t c) {
+        const QString shown = QString::fromUcs4(&c, 1);
+        if (AnsiCodec::byteFor(c) < 0 && !foreign.contains(shown))
+            foreign += shown;
+    });
+    if (!foreign.isEmpty() || FieldCodec::trimmed(path).size() != path.size()) {
+        const QString which = foreign.isEmpty() ? QStringLiteral("spazi all'inizio o alla fine")
+                                                : QStringLiteral("\"%1\"").arg(foreign);
+        return QStringLiteral("Attenzione: il percorso del file scelto contiene caratteri che l'archivio non può "
+                              "conservare (%1): il file non potrebbe più essere aperto dalla scheda.\n\n"
+                              "Rinominare il file o la cartella che lo contiene, quindi sceglierlo di nuovo.")
+            .arg(which);
+    }
+    if (AnsiCodec::encode(path).size() > capacity)
+        return QStringLiteral("Attenzione: il percorso del file scelto supera i %1 caratteri che l'archivio può "
+                              "conservare: il file non potrebbe più essere aperto dalla scheda.\n\n"
+                              "Spostare il file in una cartella con un percorso più breve, quindi sceglierlo di nuovo.")
+            .arg(capacity);
+    return QString();
 }
 
 } // namespace
@@ -136,8 +165,16 @@ void TfrmAllegaCartella::browse(int slot)
     // "*" lists every file, also those whose names have no extension.
     const QString chosen = Modal::instance().openFileName(this, QStringLiteral("Selezionare il file da allegare:"),
                                                           QStringLiteral("Tutti i file (*)"), QString(), folder);
-    if (!chosen.isEmpty())
-        s.path->setText(QDir::toNativeSeparators(chosen));
+    if (chosen.isEmpty())
+        return;
+    // A path the card cannot keep whole is refused, the slot left as it was.
+    const QString path = QDir::toNativeSeparators(chosen);
+    const QString refused = refusal(path, s.path->maxLength());
+    if (!refused.isEmpty()) {
+        Modal::warning(this, refused);
+        return;
+    }
+    s.path->setText(path);
 }
 
 void TfrmAllegaCartella::clearPath(int slot)

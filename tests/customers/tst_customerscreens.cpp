@@ -143,6 +143,8 @@ private slots:
     void attachmentsApplyAndCancel();
     void attachmentOpenedAsItsPath_data();
     void attachmentOpenedAsItsPath();
+    void attachmentPathsTheCardCannotKeep_data();
+    void attachmentPathsTheCardCannotKeep();
 };
 
 void TestCustomerScreens::init()
@@ -586,6 +588,42 @@ void TestCustomerScreens::attachmentOpenedAsItsPath()
     const QUrl url(opened.first().text);
     QVERIFY(url.isLocalFile());
     QCOMPARE(url.toLocalFile(), path);
+}
+
+void TestCustomerScreens::attachmentPathsTheCardCannotKeep_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("refusal"); // a part of the warning; empty when the path is taken
+    QTest::newRow("letters of the code page") << QStringLiteral("/srv/ospiti/carta d'identità è ü.pdf") << QString();
+    QTest::newRow("as long as the field") << QStringLiteral("/") + QString(249, QLatin1Char('a')) << QString();
+    QTest::newRow("letters beyond the code page")
+        << QStringLiteral("/srv/ospiti/Paweł Łódź.pdf") << QStringLiteral("non può conservare (\"łŁź\")");
+    QTest::newRow("a blank at the end") << QStringLiteral("/srv/ospiti/scansione ")
+                                        << QStringLiteral("(spazi all'inizio o alla fine)");
+    QTest::newRow("longer than the field")
+        << QStringLiteral("/") + QString(250, QLatin1Char('a')) << QStringLiteral("supera i 250 caratteri");
+}
+
+// A chosen file whose path the register would store changed (letters beyond
+// its code page, blanks at the ends, cut to the field) would be lost to the
+// card: it is refused with a warning and the slot keeps what it had.
+void TestCustomerScreens::attachmentPathsTheCardCannotKeep()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, refusal);
+    const QString before = QStringLiteral("/srv/ospiti/precedente.pdf");
+    setTextOf(m_card, QStringLiteral("lblFile01"), before);
+    std::unique_ptr<QDialog> dlg(open(QStringLiteral("TfrmAllegaCartella"), QStringLiteral("clienti")));
+    m_modal->answerOpenFile(path);
+    clickButton(dlg.get(), QStringLiteral("btnSfoglia01"));
+    if (refusal.isEmpty()) {
+        QVERIFY(m_modal->ofKind(QStringLiteral("warning")).isEmpty());
+        QCOMPARE(textOf(dlg.get(), QStringLiteral("txtFile01")), path);
+        return;
+    }
+    QCOMPARE(m_modal->last().kind, QStringLiteral("warning"));
+    QVERIFY2(m_modal->last().text.contains(refusal), qPrintable(m_modal->last().text));
+    QCOMPARE(textOf(dlg.get(), QStringLiteral("txtFile01")), before);
 }
 
 QTEST_MAIN(TestCustomerScreens)
