@@ -5,6 +5,7 @@
 #include "access/tfrmguida.h"
 #include "base/commandhints.h"
 #include "base/controls.h"
+#include "base/damagewarning.h"
 #include "base/modal.h"
 #include "base/picture.h"
 #include "base/screens.h"
@@ -280,6 +281,16 @@ void TfrmClienti::clearAccount()
     Modal::information(this, QStringLiteral("Cancellazione del conto terminata.\n\r\n\rPer rendere effettive le modifiche "
                                             "apportate alla scheda, premere il pulsante Salva."));
     map().control(Data01)->setFocus(Qt::OtherFocusReason);
+}
+
+void TfrmClienti::prepare()
+{
+    RecordEditor::prepare();
+    // A damaged register (a partial card at its end, a length beyond a
+    // field's capacity) is told once each time the application opens,
+    // before a new card takes the partial one's place; the work goes on with
+    // the cards that can be read.
+    DamageWarning::warnIfDamaged(this, recordFilePath(), layout());
 }
 
 void TfrmClienti::clearForNew()

@@ -32,6 +32,7 @@ public:
     QString recordFilePath() const override;
 
 protected:
+    void prepare() override;
     void clearForNew() override;
     bool checkBeforeSave() override;
     void recordShown() override;

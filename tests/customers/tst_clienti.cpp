@@ -266,6 +266,33 @@ private slots:
         QCOMPARE(text("lblPosizione"), QString());
     }
 
+    // A register ending in a partial card is told about when the card screen
+    // opens; the whole cards are browsed, and the next card saved takes the
+    // partial one's place, so the file is whole again.
+    void damagedRegisterWarnedOnOpening()
+    {
+        writeFileBytes(registerPath(), card("Primo", "A") + QByteArray("STRAY\x01\x02"));
+        m_card->hide();
+        m_modal->clear();
+        openCard();
+        QCOMPARE(m_modal->ofKind(QStringLiteral("warning")).size(), 1);
+        QVERIFY2(m_modal->last().text.contains(QStringLiteral("scheda incompleta (7 byte dopo la scheda 1)")),
+                 qPrintable(m_modal->last().text));
+        click(QStringLiteral("cmdUltimo"));
+        QCOMPARE(text("lblPosizione"), QStringLiteral("1"));
+        click(QStringLiteral("cmdNuovo"));
+        type(QStringLiteral("txtCognome"), QStringLiteral("Secondo"));
+        type(QStringLiteral("txtNome"), QStringLiteral("B"));
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(text("lblPosizione"), QStringLiteral("2"));
+        QCOMPARE(QFileInfo(registerPath()).size(), 2 * 5844);
+
+        m_card->hide();
+        m_modal->clear();
+        openCard();
+        QVERIFY(m_modal->messages().isEmpty());
+    }
+
     // A card written by another program comes on screen whole and goes back
     // byte for byte: its 141 fields, the sex code no screen sets, the codes
     // of the pick lists, the account and the attachments.
