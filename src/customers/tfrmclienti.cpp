@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,22 @@ QList<int> amountFields()
         fields << Prezzo01 + line;
     fields << Acconto;
     return fields;
+}
+
+// Puts in place of a drop-down list's text the item it names in other
+// letters, as the list itself does when it is left.
+void takeNamedItem(QComboBox *list)
+{
+    const QString typed = list->currentText();
+    if (typed.isEmpty() || list->itemText(list->currentIndex()) == typed)
+        return;
+    const QCompleter *completer = list->lineEdit() ? list->lineEdit()->completer() : nullptr;
+    Qt::MatchFlags flags = Qt::MatchFixedString;
+    if (!completer || completer->caseSensitivity() == Qt::CaseSensitive)
+        flags |= Qt::MatchCaseSensitive;
+    const int item = list->findText(typed, flags);
+    if (item >= 0)
+        list->setCurrentIndex(item);
 }
 
 } // namespace
@@ -326,6 +343,14 @@ bool TfrmClienti::checkBeforeSave()
         if (focused->window() == this && field >= 0 && layout().field(field).kind == FieldKind::Amount)
             FieldBehaviour::of(focused)->normalise();
     }
+    // So is the drop-down list still being typed in: a text that names one
+    // of its items in other letters ("doppia") becomes that item, as leaving
+    // the list makes it, and the register holds what the screen shows.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && qobject_cast<QComboBox *>(focus->parentWidget()))
+        focus = focus->parentWidget();
+    if (auto *list = qobject_cast<QComboBox *>(focus); list && list->window() == this && list->isEditable())
+        takeNamedItem(list);
     return true;
 }
 

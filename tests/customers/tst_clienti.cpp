@@ -180,6 +180,46 @@ private slots:
         QCOMPARE(text(field), shown);
     }
 
+    // A drop-down list still being typed in when the card is saved is
+    // stored as leaving it shows it: the item its text names in other
+    // letters, free text as typed. Leaving it afterwards changes nothing,
+    // so a new card asks no question about unsaved edits.
+    void aListBeingTypedIsStoredAsShown_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("room type") << "txtTipologia" << "doppia" << "Doppia";
+        QTest::newRow("board") << "txtFormula" << "mezza pensione" << "Mezza pensione";
+        QTest::newRow("sex") << "txtSesso" << "2) f" << "2) F";
+        QTest::newRow("free text") << "txtTipologia" << "doppia vista mare" << "doppia vista mare";
+    }
+
+    void aListBeingTypedIsStoredAsShown()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        type(QStringLiteral("txtCognome"), QStringLiteral("Rossi"));
+        type(QStringLiteral("txtNome"), QStringLiteral("Mario"));
+        auto *combo = child<QComboBox>(list);
+        combo->setFocus();
+        QTRY_VERIFY(combo->hasFocus());
+        QTest::keyClicks(combo, typed);
+        click(QStringLiteral("cmdSalva"));
+        QCOMPARE(m_modal->last().text, kAppended);
+        const int field = CustomerLayout::layout().indexOfControl(list);
+        QCOMPARE(CustomerRegister::read(1, registerPath()).text(field), stored);
+
+        edit(QStringLiteral("txtNote"))->setFocus();
+        QTRY_COMPARE(focused(), QStringLiteral("txtNote"));
+        QCOMPARE(text(list), stored);
+        m_modal->clear();
+        click(QStringLiteral("cmdNuovo"));
+        QVERIFY(m_modal->ofKind(QStringLiteral("confirm")).isEmpty());
+        QCOMPARE(text("txtCognome"), QString());
+    }
+
     // Save appends a new card, then rewrites it; the names are required.
     void saveAppendsThenOverwrites()
     {
