@@ -380,6 +380,9 @@ QWidget *Builder::account()
 
     auto *head = new QHBoxLayout;
     QLabel *cliente = Controls::styledCaption(pan, QStringLiteral("txtCliente"), QString(), 13, true, kBlue);
+    // The longest names give a title wider than the screen: it is cut at the
+    // panel's edge rather than widening the screen.
+    cliente->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     head->addWidget(cliente, 1);
     head->addWidget(Controls::caption(pan, QStringLiteral("titAcconto"), QStringLiteral("Acconto:  €")));
     QWidget *advance = field(pan, QStringLiteral("txtAcconto"), Qt::AlignRight);

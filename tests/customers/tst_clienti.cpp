@@ -537,6 +537,20 @@ private slots:
         QCOMPARE(focused(), QStringLiteral("txtCognome"));
     }
 
+    // The account's title of the longest names the card holds does not
+    // widen the screen beyond the smallest desktop (1280 pixels): the panel,
+    // its right column and its commands stay on the screen.
+    void aLongTitleKeepsTheAccountOnTheScreen()
+    {
+        const QString surname(50, QLatin1Char('W'));
+        const QString firstName(30, QLatin1Char('W'));
+        edit(QStringLiteral("txtCognome"))->setText(surname);
+        edit(QStringLiteral("txtNome"))->setText(firstName);
+        click(QStringLiteral("btnConto"));
+        QCOMPARE(text("txtCliente"), QStringLiteral("Conto del Cliente ") + firstName + QLatin1Char(' ') + surname);
+        QVERIFY2(m_card->minimumSizeHint().width() <= 1280, qPrintable(QString::number(m_card->minimumSizeHint().width())));
+    }
+
     // What an amount becomes when it is left.
     void amountNormalForms_data()
     {
