@@ -191,13 +191,29 @@ QString FieldBehaviour::admitted(Filter filter, bool upper, QStringView text)
     return out;
 }
 
+QString FieldBehaviour::taken(const QString &text) const
+{
+    // A field that holds a number takes a number whole, with its sign and
+    // decimal comma: dropping them one by one would change its value ("-4"
+    // would become 4, "2,5" 25). Leaving the field then brings it to its
+    // normal form.
+    if (m_normal != Normal::None) {
+        QString number = Text::trim(text);
+        if (m_filter == Filter::Amount)
+            number.replace(QLatin1Char('.'), QLatin1Char(','));
+        if (!number.contains(QLatin1Char('e'), Qt::CaseInsensitive) && Amounts::parse(number))
+            return number;
+    }
+    // Codes are pasted without the blanks copied around them.
+    return admitted(m_filter, m_upper, m_upper ? Text::trim(text) : QStringView(text));
+}
+
 void FieldBehaviour::insertText(const QString &text)
 {
     QLineEdit *edit = line();
     if (!edit || edit->isReadOnly())
         return;
-    // Codes are pasted without the blanks copied around them.
-    const QString taken = admitted(m_filter, m_upper, m_upper ? Text::trim(text) : QStringView(text));
+    const QString taken = this->taken(text);
     if (taken.isEmpty())
         return;
     edit->insert(taken);
@@ -352,7 +368,7 @@ bool FieldBehaviour::lineEvent(QEvent *event)
         if (!drop->mimeData() || !drop->mimeData()->hasText())
             return false;
         const QString text = drop->mimeData()->text();
-        const QString taken = admitted(m_filter, m_upper, m_upper ? Text::trim(text) : QStringView(text));
+        const QString taken = this->taken(text);
         if (taken.isEmpty()) {
             // Nothing the field takes: the drop is refused, so that a moved
             // text stays where it came from.

@@ -73,6 +73,9 @@ public:
     // and with 'upper' the letters a to z in upper case.
     static QString admitted(Filter filter, bool upper, QStringView text);
 
+    // What the field takes of a text pasted or dropped into it: a number
+    // whole in a field that holds numbers, otherwise what the filter admits.
+    QString taken(const QString &text) const;
     // Inserts text at the cursor as a paste does, through the field's rule.
     void insertText(const QString &text);
     // Pastes the clipboard (or the mouse selection) through the field's rule.

@@ -99,7 +99,9 @@ private slots:
 
     // Text pasted (keys, context menu), dropped or composed by an input
     // method goes through the field's rule as if it were typed, before the
-    // field's length limit cuts it.
+    // field's length limit cuts it; but a number pasted or dropped into a
+    // field that holds numbers keeps its value, sign and decimal comma
+    // included, for the field's normal form to settle on leaving.
     void enteredTextObeysTheRule_data()
     {
         QTest::addColumn<QString>("field"); // amount, days, code
@@ -117,6 +119,12 @@ private slots:
         QTest::newRow("year, drop path") << "days" << "drop" << "" << "../x" << "";
         QTest::newRow("year, Shift+Insert") << "days" << "shiftInsert" << "" << "2024\n" << "2024";
         QTest::newRow("year, cut after filtering") << "days" << "keys" << "" << " 2 0 2 5 " << "2025";
+        QTest::newRow("count, negative number") << "days" << "keys" << "" << "-4" << "-4";
+        QTest::newRow("count, decimal number") << "days" << "menu" << "" << " 2,5 " << "2,5";
+        QTest::newRow("count, dropped decimal") << "days" << "drop" << "" << "2,5" << "2,5";
+        QTest::newRow("count, letters") << "days" << "keys" << "" << "ab12cd3" << "123";
+        QTest::newRow("amount, negative with a dot") << "amount" << "keys" << "" << "-5.50" << "-5,50";
+        QTest::newRow("amount, no exponent") << "amount" << "keys" << "" << "1E3" << "13";
         QTest::newRow("code, Ctrl+V") << "code" << "keys" << "" << " rm " << "RM";
         QTest::newRow("code, drop") << "code" << "drop" << "" << QString::fromUtf8("mià") << QString::fromUtf8("MIà");
     }
