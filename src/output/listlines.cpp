@@ -137,7 +137,9 @@ int ListFinder::find(const QStringList &lines, int selected, const QString &type
         return -1;
     if (selected < 0 || selected >= count)
         selected = 0;
-    const QString key = fold(typed);
+    // The key as typed, blanks included; a line break or tab pasted with it
+    // at its ends is no part of it.
+    const QString key = fold(Text::trimControls(typed).toString());
     const bool repeated = key == m_lastKey;
     m_lastKey = key;
     if (key.isEmpty())

@@ -84,7 +84,8 @@ public:
     // when none was selected) when nothing matches. A key other than the
     // last one starts at row 0, which is tested first; the same key starts
     // after the selected row and wraps, so that repeating moves on to the
-    // next match. An empty key matches nothing. The key becomes the last
+    // next match. A line break or tab pasted at the ends of the typed key is
+    // no part of it. An empty key matches nothing. The key becomes the last
     // search key. Returns -1 for an empty list and leaves the key alone.
     int find(const QStringList &lines, int selected, const QString &typed);
 

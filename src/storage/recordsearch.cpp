@@ -2,6 +2,7 @@
 
 #include "storage/ansicodec.h"
 #include "storage/fieldcodec.h"
+#include "text/texthelpers.h"
 
 #include <stdexcept>
 #include <string_view>
@@ -63,8 +64,11 @@ bool RecordSearch::set(int field, const QString &text)
         if (c.field != field)
             continue;
         c.text = text;
-        c.filled = !FieldCodec::trimmed(text).isEmpty();
-        const std::optional<QByteArray> bytes = c.filled ? AnsiCodec::encodeExactly(text) : std::nullopt;
+        // Matched as typed, blanks included, but without a line break or
+        // tab pasted at its ends: no stored text begins or ends with one.
+        const QString sought = Text::trimControls(text).toString();
+        c.filled = !FieldCodec::trimmed(sought).isEmpty();
+        const std::optional<QByteArray> bytes = c.filled ? AnsiCodec::encodeExactly(sought) : std::nullopt;
         c.storable = bytes.has_value();
         c.folded = bytes.value_or(QByteArray());
         for (char &ch : c.folded)

@@ -11,8 +11,9 @@
 // as every search screen makes it (receipts, customers, price list).
 //
 // A criterion counts when its text, trimmed, is not empty; its text is then
-// matched exactly as typed, blanks included, with the letters A to Z lowered
-// on both sides, anywhere inside the field's stored text. A record is found
+// matched exactly as typed, blanks included (a line break or tab pasted at
+// its ends aside), with the letters A to Z lowered on both sides, anywhere
+// inside the field's stored text. A record is found
 // when every counted criterion matches; a criterion of blanks neither counts
 // nor matches, so it never stands in for a real one. With no criterion
 // counted every record is found.

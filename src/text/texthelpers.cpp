@@ -106,6 +106,17 @@ std::optional<bool> readYesNo(QStringView text)
     return std::nullopt;
 }
 
+QStringView trimControls(QStringView text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() < 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() < 32)
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
 QString blankControls(QStringView text)
 {
     QString out = text.toString();

@@ -37,6 +37,12 @@ QString rightPart(QStringView text, qsizetype k);
 // text file the program writes.
 QString blankControls(QStringView text);
 
+// Removes the control characters (line breaks, tabs and the like, codes
+// below 32) at both ends, keeping blanks: a text pasted into a search
+// brings the line break it was copied with (a spreadsheet's cell, a line
+// of a document), which the user does not see and never looks for.
+QStringView trimControls(QStringView text);
+
 // True when every character is one of "0" to "9"; the empty text counts.
 bool allDigits(QStringView text);
 

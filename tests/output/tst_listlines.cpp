@@ -64,6 +64,8 @@ private slots:
         QTest::newRow("accented key as typed") << QStringList{"Àlvarez@-1"} << QList<int>{3};
         QTest::newRow("key is not trimmed") << QStringList{" rossi@-1", " rossi@0"} << QList<int>{0, 2};
         QTest::newRow("blank key padded is not empty") << QStringList{"n. 4 @-1"} << QList<int>{3};
+        QTest::newRow("pasted line break dropped, blank kept")
+            << QStringList{"bianchi\r\n@-1", " rossi\n@0", " rossi@0"} << QList<int>{1, 0, 2};
     }
 
     void findWalk()
@@ -77,7 +79,7 @@ private slots:
             const QString key = steps[i].left(at);
             const int selected = steps[i].mid(at + 1).toInt();
             QCOMPARE(finder.find(lines, selected, key), rows[i]);
-            QCOMPARE(finder.lastKey(), ListFinder::fold(key));
+            QCOMPARE(finder.lastKey(), ListFinder::fold(QString(key).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'))));
         }
     }
 

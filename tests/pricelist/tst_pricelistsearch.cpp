@@ -107,6 +107,12 @@ void TestPriceListSearch::search_data()
         << QStringList{"Collocazione=e  b"} << QStringList{"Caffè"};
     QTest::newRow("a trailing blank is part of the text")
         << QStringList{"Tipologia=bevande "} << QStringList{"Birra artigianale"};
+    QTest::newRow("a pasted line break is no part of the text")
+        << QStringList{"Tipologia=bev\r\n"} << QStringList{"Acqua minerale", "Birra artigianale"};
+    QTest::newRow("a pasted tab before the text, blank kept after")
+        << QStringList{"Tipologia=\tbevande \n"} << QStringList{"Birra artigianale"};
+    QTest::newRow("a line break alone is no criterion")
+        << QStringList{"Tipologia=bev", "Note=\n"} << QStringList{"Acqua minerale", "Birra artigianale"};
     QTest::newRow("only A to Z are folded")
         << QStringList{"Descrizione=CAFFÈ"} << QStringList{};
     QTest::newRow("accented letters match themselves")
