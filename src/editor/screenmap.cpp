@@ -187,6 +187,15 @@ Record ScreenMap::record() const
 
 void ScreenMap::show(const Record &record) const
 {
-    for (int field = 0; field < m_controls.size(); ++field)
-        setControlText(m_controls.at(field), record.text(field));
+    for (int field = 0; field < m_controls.size(); ++field) {
+        QWidget *control = m_controls.at(field);
+        setControlText(control, record.text(field));
+        // A text longer than its field is read from its beginning: the field
+        // shows its start, not its end. The field the user is in keeps its
+        // cursor, and number fields theirs.
+        const FieldKind kind = m_layout->field(field).kind;
+        auto *edit = qobject_cast<QLineEdit *>(control);
+        if (edit && !edit->hasFocus() && (kind == FieldKind::Text || kind == FieldKind::Email))
+            edit->setCursorPosition(0);
+    }
 }

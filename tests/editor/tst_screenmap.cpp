@@ -98,6 +98,21 @@ private slots:
         QVERIFY(!frame->isVisible());
     }
 
+    // A card read from the file shows the start of a text longer than its
+    // field, not its end; a number keeps its cursor after the last digit.
+    void aLoadedTextShowsItsStart()
+    {
+        LayoutEditor editor(PriceListLayout::layout(), QString());
+        Record card(PriceListLayout::layout());
+        card.setText(PriceListLayout::Note, QStringLiteral("Colazione dalle 7 alle 10, ") + QString(200, u'x'));
+        card.setText(PriceListLayout::Giacenza, QStringLiteral("12"));
+        editor.map().show(card);
+        auto *note = editor.findChild<QLineEdit *>(QStringLiteral("txtNote"));
+        QCOMPARE(note->text().left(9), QStringLiteral("Colazione"));
+        QCOMPARE(note->cursorPosition(), 0);
+        QCOMPARE(editor.findChild<QLineEdit *>(QStringLiteral("txtGiacenza"))->cursorPosition(), 2);
+    }
+
     // The numbered lines of a group, and of groups taken together line by
     // line as their Enter chain goes.
     void lineGroups()
