@@ -85,7 +85,15 @@ TfrmClienti::TfrmClienti(QWidget *parent)
     m_totalBar = findChild<QWidget *>(QStringLiteral("panCalcola"));
     wireKeys();
     connectCommands();
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showPickMarks(now); });
+    m_focusWatch =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { showPickMarks(now); });
+}
+
+TfrmClienti::~TfrmClienti()
+{
+    // Closing the window while it is taken down moves the focus; the card's
+    // own members are gone by then, so the watch is ended first.
+    disconnect(m_focusWatch);
 }
 
 QString TfrmClienti::recordFilePath() const

@@ -17,6 +17,7 @@ class TfrmClienti : public RecordEditor
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget *parent = nullptr);
+    ~TfrmClienti() override;
 
     // The account panel: shown with its total bar and the title of the card
     // on screen, or hidden again.
@@ -53,4 +54,7 @@ private:
     QWidget *m_account = nullptr;
     QWidget *m_totalBar = nullptr;
     CommandHints *m_hints = nullptr;
+    // The program-wide focus watch that shows the pick marks; it must end
+    // with the card, not with the QObject underneath it.
+    QMetaObject::Connection m_focusWatch;
 };
