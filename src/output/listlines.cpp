@@ -2,10 +2,12 @@
 
 #include "storage/ansicodec.h"
 #include "storage/fieldcodec.h"
+#include "storage/mappedrecords.h"
 #include "storage/recordfile.h"
 #include "storage/recordscanner.h"
 #include "text/texthelpers.h"
 
+#include <array>
 #include <exception>
 #include <stdexcept>
 #include <thread>
@@ -60,8 +62,13 @@ LineFormat::LineFormat(const RecordLayout &layout, const QList<LineColumn> &colu
 QString LineFormat::line(const char *record) const
 {
     QString out(m_longest, Qt::Uninitialized);
-    char16_t *begin = reinterpret_cast<char16_t *>(out.data());
-    char16_t *at = begin;
+    out.truncate(render(record, reinterpret_cast<char16_t *>(out.data())));
+    return out;
+}
+
+qsizetype LineFormat::render(const char *record, char16_t *out) const
+{
+    char16_t *at = out;
     char value[kLongestValue];
     for (const Part &part : m_parts) {
         at = std::copy(part.label.begin(), part.label.end(), at);
@@ -85,8 +92,15 @@ QString LineFormat::line(const char *record) const
         for (qsizetype i = taken; i < part.width; ++i)
             *at++ = u' ';
     }
-    out.truncate(at - begin);
-    return out;
+    return at - out;
+}
+
+void LineFormat::fetchAhead(const char *record) const
+{
+    for (const Part &part : m_parts) {
+        for (int field : part.fields)
+            __builtin_prefetch(record + m_layout->field(field).offset);
+    }
 }
 
 QString LineFormat::line(const Record &record) const
@@ -180,9 +194,42 @@ struct ListedRange
 };
 
 void listRange(ListedRange &out, const QString &path, const LineFormat &format, const RecordTest &keep, qint64 first,
-               qint64 end)
+               qint64 end, const MappedRecords *map)
 {
     try {
+        // Where the file lies in the system's cache the records are tested
+        // in place, and only the lines of those kept are made from them; the
+        // records of a block whose reading failed there are read again in
+        // the ordinary way, which sees the file as it now is.
+        if (map) {
+            const qsizetype longest = format.longest();
+            std::vector<char16_t> room(static_cast<size_t>(MappedRecords::BlockRecords * longest));
+            std::array<qsizetype, MappedRecords::BlockRecords> lengths;
+            std::array<qint64, MappedRecords::BlockRecords> indices;
+            int kept = 0;
+            first = map->select(
+                first, end, keep,
+                [&](const char *const *records, const qint64 *index, int count) {
+                    // The lines' fields of all the records kept are asked
+                    // for at once, then read.
+                    for (int k = 0; k < count; ++k)
+                        format.fetchAhead(records[k]);
+                    for (int k = 0; k < count; ++k) {
+                        lengths[k] = format.render(records[k], room.data() + k * longest);
+                        indices[k] = index[k];
+                    }
+                    kept = count;
+                },
+                [&](bool whole) {
+                    for (int k = 0; whole && k < kept; ++k) {
+                        out.listing.add(QString(reinterpret_cast<const QChar *>(room.data() + k * longest), lengths[k]),
+                                        indices[k] + 1);
+                    }
+                    kept = 0;
+                });
+        }
+        if (first >= end)
+            return;
         RecordScanner scan(format.layout(), kScanBlock);
         scan.open(path, false);
         scan.seek(first);
@@ -212,16 +259,32 @@ void listMatching(RecordListing &listing, const QString &path, const LineFormat 
         probe.open(path, createIfMissing);
         count = probe.count();
     }
+    MappedRecords map(format.layout());
+    const bool mapped = map.open(path);
+    if (mapped)
+        count = map.count();
     const bool split = count >= kSplitFrom && std::thread::hardware_concurrency() > 1;
     const qint64 middle = split ? count / 2 : count;
     ListedRange first;
     ListedRange second;
+    const MappedRecords *in = mapped ? &map : nullptr;
     if (split) {
-        std::thread other([&] { listRange(second, path, format, keep, middle, count); });
-        listRange(first, path, format, keep, 0, middle);
+        std::thread other([&] { listRange(second, path, format, keep, middle, count, in); });
+        listRange(first, path, format, keep, 0, middle, in);
         other.join();
     } else {
-        listRange(first, path, format, keep, 0, count);
+        listRange(first, path, format, keep, 0, count, in);
+    }
+    // A file cut back while it was read in place lists only the records it
+    // still holds: past its new end a mapped file reads as zeros.
+    if (mapped) {
+        const qint64 standing = map.standingCount();
+        for (RecordListing *part : {&first.listing, &second.listing}) {
+            while (!part->positions.isEmpty() && part->positions.constLast() > standing) {
+                part->positions.removeLast();
+                part->lines.removeLast();
+            }
+        }
     }
     // In file order; a failure keeps only the lines of the records before it.
     appendListing(listing, std::move(first.listing));

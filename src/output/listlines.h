@@ -55,6 +55,16 @@ public:
     QString line(const char *record) const;
     QString line(const Record &record) const;
 
+    // The most characters a line can have.
+    qsizetype longest() const { return m_longest; }
+    // Writes the line of a record into 'out', room for longest() characters,
+    // and returns its length. It allocates nothing, so it may read a record
+    // where a failed read stops it (MappedRecords).
+    qsizetype render(const char *record, char16_t *out) const;
+    // Asks for the bytes of the record that its line is made of, so that
+    // they are on their way from memory when render() reads them.
+    void fetchAhead(const char *record) const;
+
 private:
     struct Part
     {
@@ -135,15 +145,22 @@ void listRecords(RecordListing &listing, const QString &path, const LineFormat &
                  bool createIfMissing = true);
 
 // Tells, from a record's bytes as stored, whether a list shows it, reading
-// nothing but that record (a search's criteria, a flag of the record).
+// nothing but that record (a search's criteria, a flag of the record) and,
+// while it reads it, holding nothing that needs freeing: the record may lie
+// in a mapped file, where a failed read stops the test at any byte
+// (MappedRecords).
 using RecordTest = std::function<bool(const char *record)>;
 
 // Lists the records that 'keep' accepts as listRecords() does, in file
-// order. Since the test reads nothing but the record, a large file is read
-// in two halves at the same time, the second on a thread of its own, on a
-// machine of more than one processor. Throws StorageError when the file
-// cannot be opened or read; the lines of the records before the failure
-// stay in 'listing'.
+// order. The records are tested where they lie in the system's file cache
+// (MappedRecords), only the fields of the lines listed being read from
+// them; a file that cannot be mapped, or fails under the reading, is read
+// the ordinary way from the block where it failed. Since the test reads
+// nothing but the record, a large file is read in two halves at the same
+// time, the second on a thread of its own, on a machine of more than one
+// processor. A file cut back meanwhile lists only the records it still
+// holds. Throws StorageError when the file cannot be opened or read; the
+// lines of the records before the failure stay in 'listing'.
 void listMatching(RecordListing &listing, const QString &path, const LineFormat &format, const RecordTest &keep,
                   bool createIfMissing = true);
 

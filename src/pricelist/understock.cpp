@@ -8,6 +8,7 @@
 #include "text/texthelpers.h"
 
 #include <atomic>
+#include <cstring>
 #include <optional>
 
 namespace UnderStock {
@@ -40,12 +41,6 @@ std::optional<qint64> plainWhole(QByteArrayView stored)
     return negative ? -value : value;
 }
 
-QByteArrayView storedText(const char *record, int field)
-{
-    const Field &f = PriceListLayout::layout().field(field);
-    return FieldCodec::trimmedRawText(record + f.offset, f.capacity);
-}
-
 QString text(const char *record, int field)
 {
     const Field &f = PriceListLayout::layout().field(field);
@@ -55,11 +50,19 @@ QString text(const char *record, int field)
 Verdict verdictOf(const char *record)
 {
     using namespace PriceListLayout;
-    const std::optional<qint64> stock = plainWhole(storedText(record, Giacenza));
-    const std::optional<qint64> threshold = plainWhole(storedText(record, Sottoscorta));
+    // The two figures are copied out of the card before anything is made of
+    // them: a card may be read where it lies in a mapped file, and a failed
+    // read there stops the test at any byte (MappedRecords).
+    const Field &stockField = layout().field(Giacenza);
+    const Field &thresholdField = layout().field(Sottoscorta);
+    char stored[2][256];
+    std::memcpy(stored[0], record + stockField.offset, static_cast<size_t>(stockField.capacity) + 1);
+    std::memcpy(stored[1], record + thresholdField.offset, static_cast<size_t>(thresholdField.capacity) + 1);
+    const std::optional<qint64> stock = plainWhole(FieldCodec::trimmedRawText(stored[0], stockField.capacity));
+    const std::optional<qint64> threshold = plainWhole(FieldCodec::trimmedRawText(stored[1], thresholdField.capacity));
     if (stock && threshold)
         return *stock <= *threshold ? Verdict::Listed : Verdict::NotListed;
-    return of(text(record, Giacenza), text(record, Sottoscorta));
+    return of(FieldCodec::read(stored[0], stockField.capacity), FieldCodec::read(stored[1], thresholdField.capacity));
 }
 
 // The cards in file order, naming those whose figures cannot be read.

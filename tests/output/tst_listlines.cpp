@@ -1,12 +1,17 @@
 #include "output/listlines.h"
 #include "storage/pricelistlayout.h"
 #include "storage/receiptlayout.h"
+#include "storage/fieldcodec.h"
 #include "storage/recordfile.h"
 #include "support/filebytes.h"
 #include "support/recordbuilder.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+
+#include <unistd.h>
 
 namespace {
 QStringList sampleLines()
@@ -171,6 +176,42 @@ private slots:
         listRecords(oneByOne, path, format, [&](const char *record) { return isDrink(record) ? Take::Keep : Take::Skip; });
         QCOMPARE(listing.lines, oneByOne.lines);
         QCOMPARE(listing.positions, oneByOne.positions);
+    }
+
+    // Another program cuts the file back while it is listed (here as the
+    // second half is read, past records already listed that are now gone):
+    // the list shows the records the file still holds, and the program goes
+    // on.
+    void aFileCutBackWhileListedListsWhatItHolds()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Magazzino.pro"));
+        QByteArray bytes;
+        for (int i = 1; i <= 6000; ++i)
+            bytes += RecordBuilder(PriceListLayout::layout()).set(u"Descrizione", QStringLiteral("Voce %1").arg(i)).bytes();
+        QVERIFY(writeFileBytes(path, bytes));
+        const LineFormat format(PriceListLayout::layout(), {{QString(), {QStringLiteral("Descrizione")}, LineColumn::Whole}});
+        const Field &description = PriceListLayout::layout().field(PriceListLayout::Descrizione);
+        const qint64 cut = 4000;
+        std::atomic<bool> truncated = false;
+        const auto everyThird = [&](const char *record) {
+            const QByteArrayView text = FieldCodec::trimmedRawText(record + description.offset, description.capacity);
+            if (text == QByteArrayView("Voce 4500") && !truncated.exchange(true))
+                ::truncate(QFile::encodeName(path).constData(), cut * PriceListLayout::layout().recordSize());
+            return text.endsWith('3');
+        };
+
+        RecordListing listing;
+        listMatching(listing, path, format, everyThird);
+        QVERIFY(truncated);
+        QStringList expected;
+        QList<qint64> positions;
+        for (int i = 3; i <= cut; i += 10) {
+            expected.append(QStringLiteral("Voce %1").arg(i));
+            positions.append(i);
+        }
+        QCOMPARE(listing.lines, expected);
+        QCOMPARE(listing.positions, positions);
     }
 
     void refindOnAnUnreadableFileReportsFailure()
