@@ -5,6 +5,7 @@
 #include "output/listreport.h"
 #include "output/report.h"
 #include "output/reportoutput.h"
+#include "storage/ansicodec.h"
 #include "storage/recordlayout.h"
 
 #include <QCloseEvent>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
@@ -48,6 +50,7 @@ void ListLinesModel::resetMetrics()
 {
     m_latinAdvance.fill(-1);
     m_otherAdvance.clear();
+    m_plainAdvance = -1;
     m_widest = 0;
     const QFontMetricsF metrics = m_device ? QFontMetricsF(m_font, m_device) : QFontMetricsF(m_font);
     m_itemSize = QSize(m_minimumWidth, qCeil(metrics.height()) + 2);
@@ -72,12 +75,53 @@ qreal ListLinesModel::charAdvance(QChar c)
     return advance;
 }
 
+qreal ListLinesModel::plainAdvance()
+{
+    if (m_plainAdvance >= 0)
+        return m_plainAdvance;
+    m_plainLatin.fill(false);
+    m_plainOther.clear();
+    m_plainAdvance = charAdvance(QChar(u' '));
+    for (int byte = 0x20; byte < 0x100; ++byte) {
+        const char16_t code = AnsiCodec::charOf(static_cast<unsigned char>(byte));
+        if (code == 0x7F || (code >= 0x80 && code < 0xA0))
+            continue; // a control character, drawn as the font pleases
+        if (charAdvance(QChar(code)) != m_plainAdvance) {
+            m_plainAdvance = 0;
+            return m_plainAdvance;
+        }
+        if (code < 0x100)
+            m_plainLatin[code] = true;
+        else
+            m_plainOther.push_back(code);
+    }
+    std::sort(m_plainOther.begin(), m_plainOther.end());
+    return m_plainAdvance;
+}
+
 qreal ListLinesModel::lineAdvance(const QString &line)
 {
+    // In a fixed-pitch font a line of the code page's printable characters
+    // alone, as every line of an archive is, is as wide as its length says.
+    if (const qreal advance = plainAdvance(); advance > 0) {
+        bool plain = true;
+        for (QChar c : line) {
+            const char16_t code = c.unicode();
+            plain = code < 0x100 ? m_plainLatin[code]
+                                 : std::binary_search(m_plainOther.cbegin(), m_plainOther.cend(), code);
+            if (!plain)
+                break;
+        }
+        if (plain)
+            return static_cast<qreal>(line.size()) * advance;
+    }
+    // Otherwise the sum of its characters' advances, or the line as the
+    // font lays it out when that is wider (a tab reaches to the next stop).
     qreal sum = 0;
     for (QChar c : line)
         sum += charAdvance(c);
-    return sum;
+    const QFontMetricsF metrics = m_device ? QFontMetricsF(m_font, m_device) : QFontMetricsF(m_font);
+    return std::max(sum, metrics.horizontalAdvance(line));
 }
 
 // Widens the lines to the widest of those from the given row on.

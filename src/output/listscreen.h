@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <vector>
 
 class QHBoxLayout;
 class QLabel;
@@ -52,6 +53,7 @@ private:
     // advances, never less than the text as drawn.
     qreal lineAdvance(const QString &line);
     qreal charAdvance(QChar c);
+    qreal plainAdvance();
     void measureFrom(qsizetype first);
     void resetMetrics();
 
@@ -61,6 +63,13 @@ private:
     int m_minimumWidth;
     const QPaintDevice *m_device = nullptr;
     qreal m_widest = 0;
+    // The advance every printable character of the archives' code page
+    // shares in a fixed-pitch font; 0 when they differ, < 0 while not
+    // measured. Those characters below 256 are marked in m_plainLatin, the
+    // others (the euro sign, the typographic quotes) listed in m_plainOther.
+    qreal m_plainAdvance = -1;
+    std::array<bool, 256> m_plainLatin {};
+    std::vector<char16_t> m_plainOther;
     std::array<qreal, 256> m_latinAdvance; // < 0 while not measured
     QHash<char16_t, qreal> m_otherAdvance;
 };

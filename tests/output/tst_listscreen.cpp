@@ -144,34 +144,48 @@ private slots:
         QVERIFY(screen.list()->horizontalScrollBar()->maximum() > 0); // long lines scroll sideways
     }
 
+    // Every line is as wide as the widest one drawn: a line of the code
+    // page's characters, and a shorter one whose characters the font lacks
+    // and draws wider (a pasted "→", ideographs) or a control character.
     void linesAreAsWideAsTheWidestLine_data()
     {
         QTest::addColumn<int>("dpi");
-        QTest::newRow("96 dpi") << 96;
-        QTest::newRow("144 dpi") << 144;
+        QTest::addColumn<QString>("widest");
+        const QString wide = QStringLiteral("Nota: ") + QString(60, QChar(0x6F22)) + QStringLiteral(" → fine");
+        const QString control = QStringLiteral("Nota:\t") + QString(150, QLatin1Char('x'));
+        for (int dpi : {96, 144}) {
+            QTest::addRow("receipt line, %d dpi", dpi) << dpi << receiptLine();
+            QTest::addRow("ideographs in a shorter line, %d dpi", dpi) << dpi << wide;
+            QTest::addRow("a tab in the line, %d dpi", dpi) << dpi << control;
+        }
     }
 
     void linesAreAsWideAsTheWidestLine()
     {
         QFETCH(int, dpi);
+        QFETCH(QString, widest);
         QImage device(1, 1, QImage::Format_RGB32);
         device.setDotsPerMeterX(qRound(dpi / 0.0254));
         device.setDotsPerMeterY(qRound(dpi / 0.0254));
-        const qreal drawn = QFontMetricsF(ListLinesModel::lineFont(), &device).horizontalAdvance(receiptLine());
+        const QFontMetricsF metrics(ListLinesModel::lineFont(), &device);
+        const QStringList lines = {QStringLiteral("Ric. n. 1"), receiptLine(), widest, QStringLiteral("Ric. n. 3")};
+        qreal drawn = 0;
+        for (const QString &line : lines)
+            drawn = std::max(drawn, metrics.horizontalAdvance(line));
         QVERIFY2(drawn > 1400, "the line is wider than the width the screen asks for");
 
         ListLinesModel model(1400);
         model.setMetricsDevice(&device);
-        model.setLines({QStringLiteral("Ric. n. 1"), receiptLine(), QStringLiteral("Ric. n. 3")});
-        QVERIFY(model.itemWidth() >= drawn);
-        QCOMPARE(model.data(model.index(2), Qt::SizeHintRole).toSize().width(), model.itemWidth());
+        model.setLines(lines);
+        QVERIFY2(model.itemWidth() >= drawn, qPrintable(QStringLiteral("%1 < %2").arg(model.itemWidth()).arg(drawn)));
+        QCOMPARE(model.data(model.index(3), Qt::SizeHintRole).toSize().width(), model.itemWidth());
 
         // Short lines keep the width the screen asks for; one long line added
         // widens them all.
         model.setLines({QStringLiteral("Ric. n. 1")});
         QCOMPARE(model.itemWidth(), 1400);
-        model.addLine(receiptLine());
-        QVERIFY(model.itemWidth() >= drawn);
+        model.addLine(widest);
+        QVERIFY(model.itemWidth() >= metrics.horizontalAdvance(widest));
     }
 
     void scrolledToTheRightEndTheWidestLineIsWhole()
