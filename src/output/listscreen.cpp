@@ -102,7 +102,8 @@ qreal ListLinesModel::plainAdvance()
 qreal ListLinesModel::lineAdvance(const QString &line)
 {
     // In a fixed-pitch font a line of the code page's printable characters
-    // alone, as every line of an archive is, is as wide as its length says.
+    // alone, as nearly every line of an archive is, is as wide as its length
+    // says.
     if (const qreal advance = plainAdvance(); advance > 0) {
         bool plain = true;
         for (QChar c : line) {

@@ -49,8 +49,10 @@ public:
     static QFont lineFont();
 
 private:
-    // The width of a line in the list-line font: the sum of its characters'
-    // advances, never less than the text as drawn.
+    // The width of a line in the list-line font, never less than the text as
+    // drawn: its length times the advance the code page's printable
+    // characters share, for a line of them alone; otherwise the wider of its
+    // characters' advances summed and the line as the font lays it out.
     qreal lineAdvance(const QString &line);
     qreal charAdvance(QChar c);
     qreal plainAdvance();

@@ -130,7 +130,7 @@ qint64 MappedRecords::standingCount() const
 qint64 MappedRecords::select(qint64 first, qint64 end, const Test &test, const Keep &keep,
                              const BlockEnd &blockEnd) const
 {
-    end = std::min(end, m_count);
+    end = std::clamp<qint64>(end, 0, m_count);
     first = std::clamp<qint64>(first, 0, end);
     for (qint64 block = first; block < end; block += BlockRecords) {
         const bool whole = testBlock(block, std::min<qint64>(block + BlockRecords, end), test, keep);
