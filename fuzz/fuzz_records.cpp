@@ -1,16 +1,19 @@
 // The record files of every kind, read from arbitrary bytes: the block
-// scanner that searches, lists and exports use, the record-by-record reader
-// of the editors, and the field codec. Both readers must see the same whole
-// records, never a byte past the file, and every field must read as a
-// trimmed text that stores back to itself.
+// scanner that lists and exports use, the records tested in place that
+// searches use, the record-by-record reader of the editors, and the field
+// codec. Every reader must see the same whole records, never a byte past the
+// file, and every field must read as a trimmed text that stores back to
+// itself.
 
 #include "fuzzsupport.h"
 
 #include "storage/fieldcodec.h"
+#include "storage/mappedrecords.h"
 #include "storage/recordfile.h"
 #include "storage/recordscanner.h"
 
 #include <cstring>
+#include <vector>
 
 using FuzzSupport::recordKinds;
 
@@ -77,6 +80,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             ++index;
         }
         FUZZ_REQUIRE(index == whole, kind.fileName);
+
+        // The same records tested in place: those a test of their own last
+        // byte keeps are handed over in file order, each as it stands.
+        MappedRecords map(layout);
+        FUZZ_REQUIRE(map.open(path), kind.fileName);
+        FUZZ_REQUIRE(map.count() == whole, kind.fileName);
+        std::vector<qint64> kept;
+        kept.reserve(static_cast<size_t>(whole)); // nothing is allocated while a record is read
+        bool same = true;
+        const auto keeps = [recordSize](const char *record) { return (record[recordSize - 1] & 1) == 0; };
+        const qint64 next = map.select(
+            0, whole, keeps,
+            [&](const char *const *records, const qint64 *indices, int count) {
+                for (int k = 0; k < count; ++k) {
+                    same = same
+                        && std::memcmp(records[k], bytes.constData() + indices[k] * recordSize,
+                                       static_cast<size_t>(recordSize)) == 0;
+                    kept.push_back(indices[k]);
+                }
+            },
+            [](bool finished) { FUZZ_REQUIRE(finished, QStringLiteral("a block read in place failed")); });
+        FUZZ_REQUIRE(next == whole && same, kind.fileName);
+        std::vector<qint64> expectedKept;
+        for (qint64 i = 0; i < whole; ++i) {
+            if (keeps(bytes.constData() + i * recordSize))
+                expectedKept.push_back(i);
+        }
+        FUZZ_REQUIRE(kept == expectedKept, kind.fileName);
 
         // Reading past the last whole record is an access error, not a read
         // of the partial record or of memory after it.
